@@ -1,0 +1,251 @@
+#include "game/Data.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+
+#include "game/Info_win.h"
+#include "game/Pref_keys.h"
+#include "investigation/Inter.h"
+#include "investigation/Suspect.h"
+#include "platform/Engine.h"
+#include "text/Txt.h"
+
+namespace {
+// Rounds to d decimals on the exact binary value, halves to the even neighbour, and renders
+// the result without trailing zeros. printf's %.*f rounds exactly that way.
+std::string round_text(double v, int d) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", d, v);
+    std::string s = buf;
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";  // a negative that rounds to nothing is just nothing
+    return s;
+}
+
+double round_value(double v, int d) { return std::strtod(round_text(v, d).c_str(), nullptr); }
+
+// Shortest general form of an already rounded value.
+std::string render(double v) {
+    char buf[64];
+    for (int p = 15; p <= 17; ++p) {
+        std::snprintf(buf, sizeof buf, "%.*g", p, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    std::string s = buf;
+    if (s == "-0") s = "0";
+    for (char& c : s)
+        if (c == '.') c = Data::decimal_separator;
+    return s;
+}
+
+std::string with_separator(std::string s) {
+    for (char& c : s)
+        if (c == '.') c = Data::decimal_separator;
+    return s;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- mission tables and start-up
+
+void Data::Build_mission_tables() {
+    miss_sus_quan = {8, 9, 10, 10, 10, 11, 12, 13, 14, 18, 14, 15, 15, 15, 15,
+                     18, 12, 13, 15, 15, 10, 10, 10, 19, 20, 15, 18, 15, 16, 18};
+    miss_crim_quan = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 1, 1, 2, 2, 3, 3, 1, 2, 1, 2, 3, 1, 1, 2, 3, 4};
+    miss_diff = {0.45f, 0.55f, 0.65f, 0.7f, 0.75f, 0.8f, 0.8f, 0.8f, 0.85f, 0.85f, 0.85f, 0.9f, 0.9f, 0.95f, 0.95f,
+                 1.0f,  1.0f,  1.0f,  1.05f, 1.05f, 1.1f, 1.1f, 1.15f, 1.15f, 1.2f, 1.2f, 1.2f, 1.25f, 1.25f, 1.3f};
+}
+
+Rng& Data::rng() const { return engine().rng(); }
+Prefs& Data::prefs() const { return engine().prefs(); }
+
+void Data::awake() {
+    Build_mission_tables();
+    decimal_separator = engine().app().decimal_separator();
+    Txt::Ini_text(prefs());  // before the record: a new record is sized from a text table
+    S = this;
+    if (prefs().has(pref_keys::save))
+        Load_data();
+    else
+        New_Missions();
+    if (scene_num == 1) Set_up_game();
+    start_routine(Audio_Player());
+}
+
+void Data::Set_up_game() {
+    if (type == 0) {
+        diff = miss_diff[std::size_t(miss_play_num)];
+        sus_quan = miss_sus_quan[std::size_t(miss_play_num)];
+        crim_quan = miss_crim_quan[std::size_t(miss_play_num)];
+        no_day_limit = false;
+    }
+    day = 1;
+    actions_last = 3;
+    skill_quan = {3, 3, 3, 3, 2};
+    if (crim_quan == 2) skill_quan[4] = 3;
+    if (crim_quan == 3) skill_quan[4] = 4;
+    if (crim_quan == 4) skill_quan[4] = 6;
+    kill_sus.assign(20, 30);
+    kill_motiv.assign(20, 30);
+    kill_motiv_see.assign(20, false);
+}
+
+void Data::start() {
+    if (scene_num != 1) return;
+    // The cast must hold the killers and at least one innocent; the menu's bounds keep it so,
+    // this keeps a damaged choice from hanging the draw below.
+    sus_quan = std::clamp(sus_quan, 2, int(suspect_all.size()));
+    crim_quan = std::clamp(crim_quan, 1, sus_quan - 1);
+
+    crim_massiv.assign(std::size_t(crim_quan), 0);
+    for (int i = 0; i < crim_quan; ++i) {
+        int a;
+        do a = rng().range(0, sus_quan);
+        while (suspect_all[std::size_t(a)]->crim);
+        suspect_all[std::size_t(a)]->crim = true;
+        crim_massiv[std::size_t(i)] = a;
+    }
+
+    suspect.clear();
+    suspect.reserve(std::size_t(sus_quan));
+    for (Suspect* s : suspect_all) {
+        if (s->num < sus_quan)
+            suspect.push_back(s);
+        else
+            scene().destroy(s->node());
+    }
+    for (Suspect* s : suspect) s->Ini();
+}
+
+// ---------------------------------------------------------------- save record
+
+Save Data::Fresh_record() const {
+    Save s;
+    s.miss_rezult.assign(miss_sus_quan.size(), 0);
+    s.skill_eff.assign(Txt::skill_up_title.size(), 1.0f);
+    return s;
+}
+
+void Data::New_Missions() {
+    save = Fresh_record();
+    Save_data();
+}
+
+void Data::Load_data() {
+    const Save fresh = Fresh_record();
+    const std::string text = prefs().get_string(pref_keys::save);
+    Save loaded;
+    const Save::Read read = Save::From_json(text, fresh, loaded);
+    if (read == Save::Read::ok) {
+        save = std::move(loaded);
+        stored_text_good_ = true;
+        return;
+    }
+    // Whatever the player had stays in the store until they choose otherwise.
+    prefs().set_string(pref_keys::save_broken, text);
+    if (read == Save::Read::repaired) {
+        save = std::move(loaded);
+        return;
+    }
+    Save backup;
+    if (prefs().has(pref_keys::save_backup) &&
+        Save::From_json(prefs().get_string(pref_keys::save_backup), fresh, backup) != Save::Read::unreadable) {
+        save = std::move(backup);
+    } else {
+        save = fresh;
+    }
+    Save_data();
+}
+
+void Data::Save_data() {
+    const std::string text = save.To_json();
+    if (stored_text_good_) {
+        const std::string previous = prefs().get_string(pref_keys::save);
+        if (previous != text) prefs().set_string(pref_keys::save_backup, previous);
+    }
+    prefs().set_string(pref_keys::save, text);
+    stored_text_good_ = true;
+}
+
+void Data::on_app_pause(bool paused) {
+    if (paused) Save_data();
+}
+
+void Data::on_app_quit() { Save_data(); }
+
+void Data::on_destroy() {
+    if (S == this) S = nullptr;
+}
+
+// ---------------------------------------------------------------- helpers
+
+double Data::Num_1(double b, long long kk) {
+    const double r = b / double(kk);
+    const double m = std::fabs(r);
+    const int d = m >= 100 ? 0 : (m >= 10 ? 1 : 2);
+    return round_value(r, d);
+}
+
+std::string Data::Num(double a) {
+    const double b = std::fabs(a);
+    // The suffix is chosen before rounding: 999 999 becomes "1000K".
+    if (b >= 1e12) return render(Num_1(a, 1000000000000LL)) + "T";
+    if (b >= 1e9) return render(Num_1(a, 1000000000LL)) + "B";
+    if (b >= 1e6) return render(Num_1(a, 1000000LL)) + "M";
+    if (b >= 1e3) return render(Num_1(a, 1000LL)) + "K";
+    return with_separator(round_text(a, 0));
+}
+
+std::string Data::Numf(float c) {
+    if (std::fabs(c) >= 100.0f) return Num(c);
+    const double x = c;
+    return with_separator(round_text(x, std::fabs(x) >= 10 ? 1 : 2));
+}
+
+bool Data::Random(float ver) { return S->rng().range_f(0.0f, 100.0f) <= ver; }
+
+void Data::Prefs_plus(const std::string& pref, int plus) {
+    Prefs& p = S->prefs();
+    p.set_int(pref, p.get_int(pref, 0) + plus);
+}
+
+void Data::Prefs_plus(const std::string& pref, float plus) {
+    Prefs& p = S->prefs();
+    p.set_float(pref, p.get_float(pref, 0.0f) + plus);
+}
+
+Node& Data::Inst_in_canvas_return(const Template& t) { return t(*canvas); }
+void Data::Inst_in_canvas(const Template& t) { Inst_in_canvas_return(t); }
+
+void Data::Info_win(std::string_view title, std::string_view info) {
+    sound_list.play();
+    Node& win = Inst_in_canvas_return(info_win_template);
+    if (auto* w = win.get<::Info_win>()) {
+        if (w->title) w->title->set_text(title);
+        if (w->info) w->info->set_text(info);
+    }
+}
+
+void Data::Icon_info(int num) {
+    if (num < 0 || num >= int(Txt::icons_title.size())) return;
+    Info_win(Txt::icons_title[std::size_t(num)], Txt::icons_info[std::size_t(num)]);
+}
+
+float Data::Skill_eff(int skill_num) const {
+    if (skill_num < 0 || skill_num >= int(save.skill_eff.size())) return 1.0f / diff;
+    return save.skill_eff[std::size_t(skill_num)] / diff;
+}
+
+Routine Data::Audio_Player() {
+    if (tracks.empty()) co_return;
+    for (;;) {
+        music.set_clip(tracks[std::size_t(rng().range(0, int(tracks.size())))]);
+        music.play();
+        // A clip with no length would spin; wait at least a second.
+        co_await wait_real_seconds(std::max(music.clip_length(), 1.0f));
+    }
+}

@@ -1,0 +1,106 @@
+// The game state of a scene: the chosen game (class-level, survives scene loads), the save
+// record, the set-up of one investigation and the helpers every screen uses.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/Save.h"
+#include "platform/Behaviour.h"
+#include "platform/Node.h"
+#include "platform/Sound.h"
+
+class Suspect;
+class Rng;
+class Prefs;
+
+// Builds a window's subtree under the given parent and returns its top node.
+using Template = std::function<Node&(Node& parent)>;
+
+class Data final : public Behaviour {
+public:
+    // ---- Class-level: the game chosen in the menu, carried into the game scene ----
+    static inline Data* S = nullptr;
+    static inline std::array<int, 30> miss_sus_quan{};
+    static inline std::array<int, 30> miss_crim_quan{};
+    static inline std::array<float, 30> miss_diff{};
+    static inline int miss_play_num = 0;        // mission being played, 0..29
+    static inline bool miss_open_rezult = false;  // a campaign game just ended: open the map
+    static inline int type = 0;                 // 0 campaign, 1 own game
+    static inline int sus_quan = 0;
+    static inline int crim_quan = 0;
+    static inline float diff = 1.0f;            // larger is harder
+    static inline bool no_day_limit = false;
+    static inline const std::array<int, 1> shop_price{150};
+    static inline const std::array<int, 5> skill_price{15, 20, 15, 25, 100};
+
+    // ---- Supplied with the scene ----
+    std::vector<Audio_clip> tracks;
+    Sound_player music;             // the player on this object, for the background music
+    Sound_player sound_dash, sound_error, sound_list, sound_list_long, sound_money;
+    int scene_num = 0;              // 0 menu, 1 game
+    Template info_win_template;
+    Node* canvas = nullptr;
+    Template shop_pan_template;
+    std::vector<std::string> miss_sprites;
+    std::vector<std::string> miss_diff_sprites;
+    Color deact{110, 104, 96, 255};
+    Color dark_green{46, 125, 50, 255};
+    std::vector<Suspect*> suspect_all;
+
+    // ---- Set by the logic ----
+    Save save;
+    std::vector<Suspect*> suspect;
+    int day = 0;
+    int actions_last = 0;
+    int actions_buy = 0;
+    int medal_spend = 0;
+    int skill_use_num = 0;
+    bool skill_use_bool = false;
+    int rez_medals = 0;
+    int rez_keys = 0;
+    std::vector<int> skill_quan;
+    std::vector<int> crim_massiv;
+    std::vector<int> kill_sus;
+    std::vector<int> kill_motiv;
+    std::vector<bool> kill_motiv_see;
+
+    // ---- Lifecycle ----
+    void awake() override;
+    void start() override;
+    void on_app_pause(bool paused) override;
+    void on_app_quit() override;
+    void on_destroy() override;
+
+    // ---- Save record ----
+    void New_Missions();
+    void Load_data();
+    void Save_data();
+
+    // ---- Helpers ----
+    static std::string Num(double a);
+    static double Num_1(double b, long long kk);
+    static std::string Numf(float c);
+    static bool Random(float ver);
+    static void Prefs_plus(const std::string& pref, int plus);
+    static void Prefs_plus(const std::string& pref, float plus);
+    void Inst_in_canvas(const Template& t);
+    Node& Inst_in_canvas_return(const Template& t);
+    void Info_win(std::string_view title, std::string_view info);
+    void Icon_info(int num);
+    float Skill_eff(int skill_num) const;
+    Routine Audio_Player();
+
+    Rng& rng() const;
+    Prefs& prefs() const;
+
+    static void Build_mission_tables();
+    static inline char decimal_separator = '.';  // the platform's, set at scene start
+
+private:
+    Save Fresh_record() const;
+    void Set_up_game();
+    bool stored_text_good_ = false;  // the text under "Save" is a record we could read cleanly
+};

@@ -1,0 +1,43 @@
+// What the app may ask of the device: platform, language, ids, folders, clock, number format,
+// the log and the link handler. Each build supplies one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class Platform_kind { web, native, test };
+
+class App {
+public:
+    virtual ~App() = default;
+    virtual Platform_kind platform() const = 0;
+    virtual std::string system_language() const = 0;  // a language tag such as "en-GB", "zh-Hant"
+    virtual std::string application_id() const = 0;
+    virtual std::string data_folder() const = 0;
+    virtual std::int64_t local_time() const = 0;        // seconds since the epoch, local clock
+    virtual char decimal_separator() const = 0;
+    virtual void log(std::string_view line) = 0;
+    virtual void open_url(std::string_view url) = 0;
+};
+
+// Fixed answers, for tests and tools; records what the game asked of it.
+class Fixed_app final : public App {
+public:
+    Platform_kind platform() const override { return Platform_kind::test; }
+    std::string system_language() const override { return language; }
+    std::string application_id() const override { return "house.blackthorn.game"; }
+    std::string data_folder() const override { return folder; }
+    std::int64_t local_time() const override { return clock; }
+    char decimal_separator() const override { return separator; }
+    void log(std::string_view line) override { logged += std::string(line) + "\n"; }
+    void open_url(std::string_view url) override { opened.emplace_back(url); }
+
+    std::string language = "en-US";
+    std::string folder = ".";
+    std::int64_t clock = 0;
+    char separator = '.';
+    std::string logged;
+    std::vector<std::string> opened;
+};

@@ -1,0 +1,199 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+struct Engine::Busy {
+    explicit Busy(Engine& e) : e_(e) { ++e_.busy_; }
+    ~Busy() {
+        if (--e_.busy_ == 0) e_.settle();
+    }
+    Engine& e_;
+};
+
+Engine::Engine(Services services) : services_(services) {}
+Engine::~Engine() = default;
+
+Engine::Live Engine::live() {
+    return {Scene::instances, Node::instances, Behaviour::instances, Routine::instances};
+}
+
+void Engine::add_scene(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+
+void Engine::load_scene(std::string_view name) {
+    pending_scene_.assign(name);
+    if (busy_ == 0) settle();
+}
+
+void Engine::settle() {
+    ++busy_;
+    // A load may itself ask for a load (a scene that moves on at once); bounded, to be safe.
+    for (int guard = 0; guard < 8 && !pending_scene_.empty(); ++guard) {
+        std::string name = std::exchange(pending_scene_, {});
+        do_load(name);
+    }
+    if (scene_) {
+        scene_->run_pending_starts();
+        scene_->collect_garbage();
+    }
+    --busy_;
+}
+
+void Engine::do_load(const std::string& name) {
+    auto it = builders_.find(name);
+    if (it == builders_.end()) {
+        if (services_.app) services_.app->log("no scene named " + name);
+        return;
+    }
+    if (scene_) {
+        next_id_ = scene_->next_free_id();
+        // The host drops the old tree by its root, if it ever saw it.
+        const int root = scene_->root().id();
+        if (old_root_ == 0 && root < batch_first_id_) old_root_ = root;
+        scene_.reset();
+    }
+    scene_ = std::make_unique<Scene>(*this, name, next_id_);
+    loaded_name_ = name;
+    it->second(*scene_);
+    scene_->finish_loading();
+}
+
+void Engine::press(int node_id) {
+    if (!scene_) return;
+    Busy busy(*this);
+    if (Node* n = scene_->node_by_id(node_id); n && n->pressable()) n->run_press_handlers();
+}
+
+void Engine::frame(float dt_seconds) {
+    if (!scene_) return;
+    Busy busy(*this);
+    const float dt = std::clamp(dt_seconds, 0.0f, max_frame_seconds);
+    scene_->tick(dt * time_scale, dt);
+}
+
+void Engine::broadcast(const std::function<void(Behaviour&)>& fn) {
+    if (!scene_) return;
+    Busy busy(*this);
+    scene_->for_each_behaviour(fn);
+}
+
+void Engine::app_paused(bool paused) {
+    broadcast([paused](Behaviour& b) { b.on_app_pause(paused); });
+}
+void Engine::app_focus(bool focused) {
+    broadcast([focused](Behaviour& b) { b.on_app_focus(focused); });
+}
+void Engine::app_quit() {
+    broadcast([](Behaviour& b) { b.on_app_quit(); });
+}
+
+namespace {
+void put_string(std::string& out, std::string_view s) {
+    out += '"';
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += char(c);
+                }
+        }
+    }
+    out += '"';
+}
+void put_color(std::string& out, Color c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "\"#%02x%02x%02x%02x\"", c.r, c.g, c.b, c.a);
+    out += buf;
+}
+}  // namespace
+
+std::string Engine::take_changes_json() {
+    std::string out = "[";
+    bool first = true;
+    auto op = [&](int code) {
+        if (!first) out += ',';
+        first = false;
+        out += '[';
+        out += std::to_string(code);
+    };
+    if (!loaded_name_.empty()) {
+        op(6);
+        out += ',';
+        put_string(out, loaded_name_);
+        out += ']';
+        if (old_root_) {
+            op(2);
+            out += ',' + std::to_string(old_root_) + ']';
+        }
+    }
+    if (scene_) {
+        Scene& s = *scene_;
+        for (int id : s.created) {
+            Node* n = s.node_by_id(id);
+            if (!n) continue;
+            op(1);
+            out += ',' + std::to_string(id) + ',' + std::to_string(n->parent() ? n->parent()->id() : 0) + ',';
+            put_string(out, n->name());
+            out += ',' + std::to_string(n->parts()) + ']';
+        }
+        for (int id : s.destroyed) {
+            if (id >= batch_first_id_) continue;  // the host never saw it
+            op(2);
+            out += ',' + std::to_string(id) + ']';
+        }
+        for (Node* n : s.changed) {
+            if (!n->alive()) continue;
+            const auto field = [&](Field f) {
+                if (!(n->dirty_ & (1u << unsigned(f)))) return false;
+                op(3);
+                out += ',' + std::to_string(n->id()) + ',' + std::to_string(unsigned(f)) + ',';
+                return true;
+            };
+            if (field(Field::active)) out += n->active() ? "1]" : "0]";
+            if (field(Field::text)) put_string(out, n->text()), out += ']';
+            if (field(Field::color)) put_color(out, n->color()), out += ']';
+            if (field(Field::font_size)) out += std::to_string(n->font_size()) + ']';
+            if (field(Field::best_fit)) out += n->best_fit() ? "1]" : "0]";
+            if (field(Field::picture)) put_string(out, n->picture()), out += ']';
+            if (field(Field::image_color)) put_color(out, n->image_color()), out += ']';
+            if (field(Field::enabled)) out += n->enabled() ? "1]" : "0]";
+            if (field(Field::interactable)) out += n->interactable() ? "1]" : "0]";
+        }
+        for (const auto& a : s.anims) {
+            if (!s.node_by_id(a.node)) continue;
+            op(4);
+            out += ',' + std::to_string(a.node) + ',';
+            put_string(out, a.animation);
+            out += ']';
+        }
+        for (const auto& snd : s.sounds) {
+            op(5);
+            out += ',';
+            put_string(out, snd.player);
+            out += ',';
+            put_string(out, snd.clip);
+            out += ',' + std::to_string(int(snd.channel)) + ']';
+        }
+    }
+    out += ']';
+    discard_changes();
+    return out;
+}
+
+void Engine::discard_changes() {
+    if (scene_) {
+        scene_->clear_changes();
+        batch_first_id_ = scene_->next_free_id();
+    }
+    loaded_name_.clear();
+    old_root_ = 0;
+}

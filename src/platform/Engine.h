@@ -1,0 +1,76 @@
+// The app's engine: the services, the scenes by name, and the entry points the host calls
+// (presses, frames, app notifications). Scene loads asked for during an input wait until the
+// input is handled, so no handler runs on a torn-down tree.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/App.h"
+#include "platform/Prefs.h"
+#include "platform/Rng.h"
+#include "platform/Scene.h"
+
+struct Services {
+    Rng* rng = nullptr;
+    Prefs* prefs = nullptr;
+    App* app = nullptr;
+};
+
+class Engine {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    explicit Engine(Services services);
+    ~Engine();
+
+    void add_scene(std::string name, Builder builder);
+    void load_scene(std::string_view name);
+    Scene* scene() const { return scene_.get(); }
+
+    Rng& rng() const { return *services_.rng; }
+    Prefs& prefs() const { return *services_.prefs; }
+    App& app() const { return *services_.app; }
+    void set_rng(Rng* rng) { services_.rng = rng; }
+
+    void press(int node_id);
+    void frame(float dt_seconds);
+    void app_paused(bool paused);
+    void app_focus(bool focused);
+    void app_quit();
+
+    float time_scale = 1.0f;
+    // Longest step a frame may take: time in the background is not caught up in a burst.
+    static constexpr float max_frame_seconds = 0.25f;
+
+    // The changes since the last call, as the page protocol's JSON text.
+    std::string take_changes_json();
+    void discard_changes();
+    static constexpr int protocol_version = 1;
+
+    // What is alive in the whole app: after any number of scene loads, only the current scene.
+    struct Live {
+        int scenes, nodes, behaviours, routines;
+        friend bool operator==(const Live&, const Live&) = default;
+    };
+    static Live live();
+
+private:
+    struct Busy;
+    void do_load(const std::string& name);
+    void settle();
+    void broadcast(const std::function<void(Behaviour&)>& fn);
+
+    Services services_;
+    std::map<std::string, Builder, std::less<>> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::string pending_scene_;
+    std::string loaded_name_;      // name of a scene loaded since the last batch, for the host
+    int old_root_ = 0;             // root of the scene that was replaced since the last batch
+    int next_id_ = 1;
+    int batch_first_id_ = 1;       // nodes from this id on were made since the last batch
+    int busy_ = 0;
+};

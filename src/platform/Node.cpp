@@ -1,0 +1,99 @@
+#include "platform/Node.h"
+
+#include "platform/Scene.h"
+
+Node::Node(Scene& scene, int id, Node* parent, std::string name, unsigned parts)
+    : scene_(scene), id_(id), parent_(parent), name_(std::move(name)), parts_(parts) {
+    ++instances;
+}
+
+void Node::mark(Field f) {
+    dirty_ |= std::uint16_t(1u << unsigned(f));
+    if (!queued_) {
+        queued_ = true;
+        scene_.changed.push_back(this);
+    }
+}
+
+bool Node::shown() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->active_ || !n->alive_) return false;
+    return true;
+}
+
+void Node::set_active(bool on) {
+    if (active_ == on) return;
+    const bool parent_shown = !parent_ || parent_->shown();
+    active_ = on;
+    mark(Field::active);
+    if (parent_shown && alive_) scene_.shown_changed(*this);
+}
+
+void Node::set_text(std::string_view s) {
+    if (text_ == s) return;
+    text_.assign(s);
+    mark(Field::text);
+}
+void Node::set_color(Color c) {
+    if (color_ == c) return;
+    color_ = c;
+    mark(Field::color);
+}
+void Node::set_font_size(int size) {
+    if (font_size_ == size) return;
+    font_size_ = size;
+    mark(Field::font_size);
+}
+void Node::set_best_fit(bool on) {
+    if (best_fit_ == on) return;
+    best_fit_ = on;
+    mark(Field::best_fit);
+}
+void Node::set_picture(std::string_view id) {
+    if (picture_ == id) return;
+    picture_.assign(id);
+    mark(Field::picture);
+}
+void Node::set_image_color(Color c) {
+    if (image_color_ == c) return;
+    image_color_ = c;
+    mark(Field::image_color);
+}
+void Node::set_enabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    mark(Field::enabled);
+}
+void Node::set_interactable(bool on) {
+    if (interactable_ == on) return;
+    interactable_ = on;
+    mark(Field::interactable);
+}
+
+void Node::run_press_handlers() {
+    // A handler may add handlers or destroy this node: walk a copy.
+    auto handlers = handlers_;
+    for (auto& h : handlers) {
+        if (!alive_) break;
+        h();
+    }
+}
+
+void Node::play(std::string_view animation) { scene_.anims.push_back({id_, std::string(animation)}); }
+
+Node* Node::find(std::string_view name) const {
+    for (Node* c : children_) {
+        if (!c->alive_) continue;
+        if (c->name_ == name) return c;
+        if (Node* d = c->find(name)) return d;
+    }
+    return nullptr;
+}
+
+int Node::sibling_index() const {
+    if (!parent_) return 0;
+    const auto& s = parent_->children_;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] == this) return int(i);
+    return -1;
+}

@@ -1,0 +1,124 @@
+// One element of a scene's widget tree: a name, a place in the tree, shown or hidden, and
+// optional text, image, button and animation parts.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Scene;
+class Behaviour;
+
+struct Color {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    friend bool operator==(Color, Color) = default;
+};
+namespace colors {
+inline constexpr Color white{255, 255, 255, 255};
+inline constexpr Color red{255, 0, 0, 255};
+inline constexpr Color green{0, 255, 0, 255};
+}  // namespace colors
+
+// Which parts a node has; the host picks the element for it from these.
+enum Part : unsigned { part_none = 0, part_text = 1, part_image = 2, part_button = 4, part_anim = 8 };
+
+// Fields the host mirrors; the numbers are part of the page protocol.
+enum class Field : std::uint16_t {
+    active = 1,
+    text = 2,
+    color = 3,
+    font_size = 4,
+    best_fit = 5,
+    picture = 6,
+    image_color = 7,
+    enabled = 8,
+    interactable = 9,
+};
+
+class Node {
+public:
+    Node(Scene& scene, int id, Node* parent, std::string name, unsigned parts);
+    ~Node() { --instances; }
+    Node(const Node&) = delete;
+    static inline int instances = 0;  // alive in the whole app, for leak checks
+    Node& operator=(const Node&) = delete;
+
+    int id() const { return id_; }
+    const std::string& name() const { return name_; }
+    unsigned parts() const { return parts_; }
+    Node* parent() const { return parent_; }
+    const std::vector<Node*>& children() const { return children_; }
+    Scene& scene() const { return scene_; }
+    bool alive() const { return alive_; }
+
+    bool active() const { return active_; }
+    void set_active(bool on);
+    bool shown() const;  // active, and every ancestor active
+
+    const std::string& text() const { return text_; }
+    void set_text(std::string_view s);
+    Color color() const { return color_; }
+    void set_color(Color c);
+    int font_size() const { return font_size_; }
+    void set_font_size(int size);
+    bool best_fit() const { return best_fit_; }
+    void set_best_fit(bool on);
+
+    const std::string& picture() const { return picture_; }
+    void set_picture(std::string_view id);
+    Color image_color() const { return image_color_; }
+    void set_image_color(Color c);
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool on);
+
+    bool interactable() const { return interactable_; }
+    void set_interactable(bool on);
+    void on_press(std::function<void()> handler) {
+        if (handler) handlers_.push_back(std::move(handler));
+    }
+    bool pressable() const { return alive_ && (parts_ & part_button) && interactable_ && shown(); }
+    void run_press_handlers();
+
+    void play(std::string_view animation);
+
+    // First descendant with this name, depth first; nullptr if none.
+    Node* find(std::string_view name) const;
+    // Index of this node among its parent's children.
+    int sibling_index() const;
+
+    template <class B>
+    B* get() const {
+        for (Behaviour* b : behaviours_)
+            if (auto* t = dynamic_cast<B*>(b)) return t;
+        return nullptr;
+    }
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+
+private:
+    friend class Scene;
+    friend class Engine;
+    void mark(Field f);
+
+    Scene& scene_;
+    int id_;
+    Node* parent_;
+    std::string name_;
+    unsigned parts_;
+    bool alive_ = true;
+    bool active_ = true;
+    bool best_fit_ = false;
+    bool enabled_ = true;
+    bool interactable_ = true;
+    bool queued_ = false;       // in the scene's list of changed nodes
+    std::uint16_t dirty_ = 0;   // bit (1 << Field) for each field changed since the last batch
+    int font_size_ = 0;
+    Color color_ = colors::white;
+    Color image_color_ = colors::white;
+    std::string text_;
+    std::string picture_;
+    std::vector<Node*> children_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<std::function<void()>> handlers_;
+};

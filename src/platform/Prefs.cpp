@@ -1,0 +1,70 @@
+#include "platform/Prefs.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+Prefs::Prefs(std::unique_ptr<Prefs_backend> backend) : backend_(std::move(backend)) {
+    if (backend_) values_ = backend_->read_all();
+}
+
+bool Prefs::has(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+std::string Prefs::get_string(std::string_view key, std::string_view fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? std::string(fallback) : it->second;
+}
+
+int Prefs::get_int(std::string_view key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const std::string& s = it->second;
+    int v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return (ec == std::errc() && end == s.data() + s.size()) ? v : fallback;
+}
+
+float Prefs::get_float(std::string_view key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second.empty()) return fallback;
+    // strtof, since floating from_chars is missing from emscripten's libc++.
+    char* end = nullptr;
+    const float v = std::strtof(it->second.c_str(), &end);
+    return (end && *end == '\0') ? v : fallback;
+}
+
+void Prefs::put(std::string_view key, std::string value) {
+    if (backend_ && !backend_->write(key, value)) ++refused_;
+    auto it = values_.find(key);
+    if (it == values_.end())
+        values_.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
+}
+
+void Prefs::set_string(std::string_view key, std::string_view value) { put(key, std::string(value)); }
+void Prefs::set_int(std::string_view key, int value) { put(key, std::to_string(value)); }
+
+void Prefs::set_float(std::string_view key, float value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", double(value));
+    put(key, buf);
+}
+
+void Prefs::remove(std::string_view key) {
+    if (backend_) backend_->erase(key);
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+bool Memory_backend::write(std::string_view key, std::string_view value) {
+    if (refuse) return false;
+    (*shared_)[std::string(key)] = std::string(value);
+    return true;
+}
+
+bool Memory_backend::erase(std::string_view key) {
+    auto it = shared_->find(key);
+    if (it != shared_->end()) shared_->erase(it);
+    return true;
+}

@@ -1,0 +1,236 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+Engine& Behaviour::engine() const { return scene_->engine(); }
+void Behaviour::start_routine(Routine r) { scene_->start_routine(this, std::move(r)); }
+
+void Sound_player::play() {
+    if (scene_) scene_->sounds.push_back({name_, clip_.id, channel_});
+}
+
+Scene::Scene(Engine& engine, std::string name, int first_id)
+    : engine_(engine), name_(std::move(name)), first_id_(first_id) {
+    ++instances;
+    nodes_.reserve(512);
+    root_ = &create(nullptr, "scene");
+}
+
+Scene::~Scene() {
+    --instances;
+    for (auto& r : routines_)
+        if (r.h) r.h.destroy();
+    routines_.clear();
+    for (auto& b : behaviours_)
+        if (b && b->alive_) {
+            b->alive_ = false;
+            b->on_destroy();
+        }
+}
+
+Node& Scene::create(Node* parent, std::string name, unsigned parts) {
+    if (!parent && root_) parent = root_;
+    const int id = first_id_ + int(nodes_.size());
+    nodes_.push_back(std::make_unique<Node>(*this, id, parent, std::move(name), parts));
+    Node& n = *nodes_.back();
+    if (parent) parent->children_.push_back(&n);
+    created.push_back(id);
+    ++live_nodes_;
+    return n;
+}
+
+Node* Scene::node_by_id(int id) const {
+    const int i = id - first_id_;
+    if (i < 0 || i >= int(nodes_.size())) return nullptr;
+    Node* n = nodes_[std::size_t(i)].get();
+    return (n && n->alive_) ? n : nullptr;
+}
+
+int Scene::next_free_id() const { return first_id_ + int(nodes_.size()); }
+
+void Scene::attach(Node& node, std::unique_ptr<Behaviour> owned) {
+    Behaviour* b = owned.get();
+    b->node_ = &node;
+    b->scene_ = this;
+    node.behaviours_.push_back(b);
+    behaviours_.push_back(std::move(owned));
+    ++live_behaviours_;
+    if (loading_) return;
+    b->awoken_ = true;
+    b->awake();
+    if (b->alive_ && node.shown()) b->on_shown();
+    pending_start_.push_back(b);
+}
+
+void Scene::finish_loading() {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i].get();
+        if (b && b->alive_ && !b->awoken_) {
+            b->awoken_ = true;
+            b->awake();
+        }
+    }
+    loading_ = false;
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i].get();
+        if (b && b->alive_ && b->node_->shown()) b->on_shown();
+        if (b && b->alive_) pending_start_.push_back(b);
+    }
+    run_pending_starts();
+}
+
+void Scene::run_pending_starts() {
+    while (!pending_start_.empty()) {
+        std::vector<Behaviour*> ready, waiting;
+        for (Behaviour* b : pending_start_) {
+            if (!b->alive_ || b->started_) continue;
+            (b->node_->shown() ? ready : waiting).push_back(b);
+        }
+        pending_start_ = std::move(waiting);
+        if (ready.empty()) return;
+        std::stable_sort(ready.begin(), ready.end(), [](Behaviour* a, Behaviour* b) {
+            return a->execution_order() < b->execution_order();
+        });
+        for (Behaviour* b : ready) {
+            if (!b->alive_ || b->started_) continue;
+            b->started_ = true;
+            b->start();
+        }
+    }
+}
+
+void Scene::shown_changed(Node& node) {
+    if (node.shown()) call_shown(node);
+}
+
+void Scene::call_shown(Node& node) {
+    if (!node.active_ || !node.alive_) return;
+    // Copies: a shown call may attach behaviours or build children.
+    auto behaviours = node.behaviours_;
+    for (Behaviour* b : behaviours) {
+        if (!b->alive_) continue;
+        b->on_shown();
+        if (!b->started_) pending_start_.push_back(b);
+    }
+    auto children = node.children_;
+    for (Node* c : children) call_shown(*c);
+}
+
+void Scene::destroy(Node& node) {
+    if (!node.alive_) return;
+    if (node.parent_) {
+        auto& s = node.parent_->children_;
+        s.erase(std::remove(s.begin(), s.end(), &node), s.end());
+    }
+    destroyed.push_back(node.id_);
+    destroy_rec(node);
+    has_garbage_ = true;
+}
+
+void Scene::destroy_rec(Node& node) {
+    node.alive_ = false;
+    --live_nodes_;
+    for (Behaviour* b : node.behaviours_) {
+        if (!b->alive_) continue;
+        b->alive_ = false;
+        --live_behaviours_;
+        b->on_destroy();
+    }
+    for (Node* c : node.children_) destroy_rec(*c);
+}
+
+void Scene::start_routine(Behaviour* owner, Routine r) {
+    Routine::Handle h = r.release();
+    if (!h) return;
+    routines_.push_back({h, owner});
+    resume(routines_.back());
+}
+
+bool Scene::resume(Running& r) {
+    // The vector may grow while the routine runs: keep the handle, not the reference.
+    Routine::Handle h = r.h;
+    h.resume();
+    const bool done = h.done();
+    for (auto& x : routines_)
+        if (x.h == h) {
+            x.done = done;
+            if (!done) x.h.promise().wait.since_frame = frame_;
+            break;
+        }
+    return done;
+}
+
+void Scene::tick(float scaled_dt, float real_dt) {
+    ++frame_;
+    run_pending_starts();
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        Running r = routines_[i];
+        if (r.done || (r.owner && !r.owner->alive_)) continue;
+        Wait& w = r.h.promise().wait;
+        if (w.since_frame == frame_) continue;  // began during this frame
+        switch (w.kind) {
+            case Wait::seconds:
+                w.left -= scaled_dt;
+                if (w.left > 0) continue;
+                break;
+            case Wait::real_seconds:
+                w.left -= real_dt;
+                if (w.left > 0) continue;
+                break;
+            case Wait::until:
+                if (w.condition && !w.condition()) continue;
+                break;
+            case Wait::next_frame:
+            case Wait::none:
+                break;
+        }
+        resume(r);
+    }
+}
+
+void Scene::collect_garbage() {
+    std::erase_if(routines_, [](Running& r) {
+        if (r.done || (r.owner && !r.owner->alive_)) {
+            r.h.destroy();
+            return true;
+        }
+        return false;
+    });
+    if (!has_garbage_) return;
+    has_garbage_ = false;
+    std::erase_if(pending_start_, [](Behaviour* b) { return !b->alive_; });
+    std::erase_if(changed, [](Node* n) { return !n->alive_; });
+    std::erase_if(anims, [this](const Anim_event& a) { return node_by_id(a.node) == nullptr; });
+    std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
+    for (auto& n : nodes_)
+        if (n && !n->alive_) n.reset();
+}
+
+void Scene::for_each_behaviour(const std::function<void(Behaviour&)>& fn) {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i].get();
+        if (b && b->alive_) fn(*b);
+    }
+}
+
+void Scene::clear_changes() {
+    created.clear();
+    destroyed.clear();
+    for (Node* n : changed) {
+        n->dirty_ = 0;
+        n->queued_ = false;
+    }
+    changed.clear();
+    anims.clear();
+    sounds.clear();
+}
+
+int Scene::live_routines() const {
+    int n = 0;
+    for (const auto& r : routines_)
+        if (!r.done && (!r.owner || r.owner->alive_)) ++n;
+    return n;
+}

@@ -1,0 +1,114 @@
+// A scene: the widget tree with its behaviours and routines, and the changes since the last
+// batch handed to the host.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Node.h"
+#include "platform/Sound.h"
+
+class Engine;
+
+struct Sound_event {
+    std::string player;
+    std::string clip;
+    Channel channel;
+};
+
+struct Anim_event {
+    int node;
+    std::string animation;
+};
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name, int first_id);
+    ~Scene();
+    static inline int instances = 0;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return engine_; }
+    const std::string& name() const { return name_; }
+    Node& root() const { return *root_; }
+
+    // Builds a node as the last child of parent (the root when parent is null).
+    Node& create(Node* parent, std::string name, unsigned parts = part_none);
+
+    // Attaches a behaviour. During loading its steps run with the scene's; later at once
+    // (creation step and shown call now, first-frame step before the next frame).
+    template <class B, class... Args>
+    B& add(Node& node, Args&&... args) {
+        auto owned = std::make_unique<B>(std::forward<Args>(args)...);
+        B& b = *owned;
+        attach(node, std::move(owned));
+        return b;
+    }
+
+    void destroy(Node& node);   // the node and its subtree; memory is freed at a safe point
+    Node* node_by_id(int id) const;
+    int next_free_id() const;
+    Node* find(std::string_view name) const { return root_->find(name); }
+    template <class B>
+    B* find_behaviour() const {
+        for (auto& b : behaviours_)
+            if (b && b->alive())
+                if (auto* t = dynamic_cast<B*>(b.get())) return t;
+        return nullptr;
+    }
+
+    void start_routine(Behaviour* owner, Routine r);
+
+    // Engine steps.
+    void finish_loading();               // creation steps, shown calls, first-frame steps
+    void run_pending_starts();
+    void tick(float scaled_dt, float real_dt);
+    void collect_garbage();
+    void shown_changed(Node& node);      // called when a node's active flag changes
+    void for_each_behaviour(const std::function<void(Behaviour&)>& fn);
+
+    // Changes since the last batch.
+    std::vector<int> created;
+    std::vector<int> destroyed;
+    std::vector<Node*> changed;
+    std::vector<Anim_event> anims;
+    std::vector<Sound_event> sounds;
+    void clear_changes();
+
+    // Counts of what is alive, for leak checks.
+    int live_nodes() const { return live_nodes_; }
+    int live_behaviours() const { return live_behaviours_; }
+    int live_routines() const;
+
+private:
+    friend class Node;
+    void attach(Node& node, std::unique_ptr<Behaviour> b);
+    void destroy_rec(Node& node);
+    void call_shown(Node& node);
+
+    struct Running {
+        Routine::Handle h;
+        Behaviour* owner;
+        bool done = false;
+    };
+    bool resume(Running& r);
+
+    Engine& engine_;
+    std::string name_;
+    int first_id_;
+    bool loading_ = true;
+    bool has_garbage_ = false;
+    long long frame_ = 0;
+    int live_nodes_ = 0;
+    int live_behaviours_ = 0;
+    Node* root_ = nullptr;
+    std::vector<std::unique_ptr<Node>> nodes_;           // index: id - first_id_
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::vector<Behaviour*> pending_start_;
+    std::vector<Running> routines_;
+};

@@ -1,0 +1,41 @@
+// Small composition helpers: each makes one widget as the last child of a parent.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/Node.h"
+#include "platform/Scene.h"
+
+namespace build {
+
+inline Node& panel(Node& parent, std::string name, bool active = true) {
+    Node& n = parent.scene().create(&parent, std::move(name));
+    if (!active) n.set_active(false);
+    return n;
+}
+
+inline Node& label(Node& parent, std::string name, std::string_view text = {}) {
+    Node& n = parent.scene().create(&parent, std::move(name), part_text);
+    if (!text.empty()) n.set_text(text);
+    return n;
+}
+
+inline Node& image(Node& parent, std::string name, std::string_view picture = {}) {
+    Node& n = parent.scene().create(&parent, std::move(name), part_image);
+    if (!picture.empty()) n.set_picture(picture);
+    return n;
+}
+
+inline Node& button(Node& parent, std::string name, std::function<void()> on_press, unsigned extra = part_none) {
+    Node& n = parent.scene().create(&parent, std::move(name), part_button | extra);
+    n.on_press(std::move(on_press));
+    return n;
+}
+
+inline std::string indexed(std::string_view name, int i) {
+    return std::string(name) + "[" + std::to_string(i) + "]";
+}
+
+}  // namespace build

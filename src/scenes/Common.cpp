@@ -1,0 +1,40 @@
+// What both scenes hold: the game state with its sounds and music, and the shared windows.
+#include "game/Data.h"
+#include "game/Info_win.h"
+#include "platform/Engine.h"
+#include "scenes/Asset_list.h"
+#include "scenes/Build.h"
+#include "scenes/Scenes.h"
+
+using namespace build;
+
+void register_scenes(Engine& engine) {
+    engine.add_scene("Main", build_main);
+    engine.add_scene("Game", build_game);
+}
+
+Data& add_data(Scene& scene, int scene_num, Node& canvas) {
+    Node& camera = panel(scene.root(), "main_camera");
+    Data& d = scene.add<Data>(camera);
+    d.scene_num = scene_num;
+    d.canvas = &canvas;
+    for (const Track_info& t : music_tracks) d.tracks.push_back({t.id, t.seconds});
+    d.music = Sound_player(&scene, "music", Channel::music);
+    d.sound_dash = Sound_player(&scene, "sound_dash", Channel::effect, {"sfx/dash", 0});
+    d.sound_error = Sound_player(&scene, "sound_error", Channel::effect, {"sfx/error", 0});
+    d.sound_list = Sound_player(&scene, "sound_list", Channel::effect, {"sfx/list", 0});
+    d.sound_list_long = Sound_player(&scene, "sound_list_long", Channel::effect, {"sfx/list_long", 0});
+    d.sound_money = Sound_player(&scene, "sound_money", Channel::effect, {"sfx/money", 0});
+    d.info_win_template = info_win_template;
+    return d;
+}
+
+Node& info_win_template(Node& parent) {
+    Node& win = panel(parent, "info_win");
+    Info_win& w = parent.scene().add<Info_win>(win);
+    Node& box = panel(win, "info_win_box");
+    w.title = &label(box, "title");
+    w.info = &label(box, "info");
+    button(box, "close", [&w] { w.Close(); }, part_image).set_picture("icon/close");
+    return win;
+}

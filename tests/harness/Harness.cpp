@@ -1,0 +1,95 @@
+#include "harness/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include "game/Data.h"
+#include "investigation/Inter.h"
+#include "menu/Main_screen.h"
+#include "scenes/Scenes.h"
+
+namespace {
+std::unique_ptr<Memory_backend> make_backend(Harness::Store* store, Memory_backend*& out) {
+    auto b = std::make_unique<Memory_backend>(store);
+    out = b.get();
+    return b;
+}
+}  // namespace
+
+Harness::Harness(std::uint64_t seed, Store* store)
+    : backend(nullptr),
+      prefs(make_backend(store ? store : &own_store, backend)),
+      seeded(seed),
+      engine(Services{&seeded, &prefs, &app}) {
+    Reset_statics();
+    register_scenes(engine);
+}
+
+void Harness::Reset_statics() {
+    Data::miss_play_num = 0;
+    Data::miss_open_rezult = false;
+    Data::type = 0;
+    Data::sus_quan = 0;
+    Data::crim_quan = 0;
+    Data::diff = 1.0f;
+    Data::no_day_limit = false;
+}
+
+void Harness::drain() {
+    if (Scene* s = engine.scene())
+        for (const auto& e : s->sounds) sounds.push_back(e.player == "music" ? "music:" + e.clip : e.player);
+    if (keep_batches)
+        last_batch = engine.take_changes_json();
+    else
+        engine.discard_changes();
+}
+
+void Harness::load(std::string_view scene) {
+    engine.load_scene(scene);
+    drain();
+}
+
+Node* Harness::find(std::string_view name) const {
+    Scene* s = engine.scene();
+    return s ? s->find(name) : nullptr;
+}
+
+Node& Harness::get(std::string_view name) const {
+    Node* n = find(name);
+    if (!n) {
+        ADD_FAILURE() << "no widget named " << name;
+        static Scene* dummy_scene = nullptr;
+        (void)dummy_scene;
+        std::abort();
+    }
+    return *n;
+}
+
+Node& Harness::get(std::string_view parent, std::string_view name) const {
+    Node* n = get(parent).find(name);
+    if (!n) {
+        ADD_FAILURE() << "no widget named " << name << " in " << parent;
+        std::abort();
+    }
+    return *n;
+}
+
+bool Harness::press(Node& node) {
+    const bool ok = node.pressable();
+    engine.press(node.id());
+    drain();
+    return ok;
+}
+
+bool Harness::press(std::string_view name) { return press(get(name)); }
+
+void Harness::advance(float seconds, float step) {
+    for (float t = 0; t < seconds - 1e-6f; t += step) {
+        engine.frame(step);
+        drain();
+    }
+}
+
+bool Harness::shown(std::string_view name) const {
+    Node* n = find(name);
+    return n && n->shown();
+}

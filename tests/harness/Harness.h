@@ -1,0 +1,53 @@
+// Drives real scenes natively: an in-memory store, a seeded or scripted random source, widgets
+// found by name, presses, time, and what was shown and played.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/Engine.h"
+#include "platform/Prefs.h"
+#include "platform/Rng.h"
+
+class Harness {
+public:
+    using Store = std::map<std::string, std::string, std::less<>>;
+
+    // `store` outlives the harness when given, as the page's storage outlives a visit.
+    explicit Harness(std::uint64_t seed = 1, Store* store = nullptr);
+
+    static void Reset_statics();  // the class-level game choice, as at application start
+
+    void load(std::string_view scene);
+    Node* find(std::string_view name) const;         // anywhere in the scene
+    Node& get(std::string_view name) const;          // as find, failing the test when absent
+    Node& get(std::string_view parent, std::string_view name) const;
+    bool press(std::string_view name);               // false when not pressable
+    bool press(Node& node);
+    void advance(float seconds, float step = 1.0f / 60.0f);
+    std::string text(std::string_view name) const { return get(name).text(); }
+    bool shown(std::string_view name) const;
+
+    void script() { engine.set_rng(&scripted); }    // draws come from `scripted` from now on
+    void unscript() { engine.set_rng(&seeded); }
+
+    // Sounds played since the harness started (or `sounds.clear()`).
+    std::vector<std::string> sounds;
+    std::string last_batch;  // the JSON of the last batch, when keep_batches is set
+    bool keep_batches = false;
+
+    Store own_store;
+    Memory_backend* backend;
+    Prefs prefs;
+    Seeded_rng seeded;
+    Scripted_rng scripted;
+    Fixed_app app;
+    Engine engine;
+
+private:
+    void drain();
+};

@@ -1,0 +1,182 @@
+// The save record: first start, round trips, damaged texts, a refusing store, store moments.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/Data.h"
+#include "game/Pref_keys.h"
+#include "harness/Harness.h"
+
+namespace {
+const char* const new_record =
+    R"({"miss_rezult":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],)"
+    R"("skill_eff":[1.0,1.0,1.0,1.0,1.0],"key":0,"medal":0,"review_status":0,"share_status":0,)"
+    R"("inst_status":0,"pl_level_open":false,"start_message":false})";
+
+std::vector<std::string> keys_of(const std::string& text) {
+    std::vector<std::string> keys;
+    const auto j = nlohmann::ordered_json::parse(text);
+    for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+TEST(Save, FirstStartStoresANewRecordAtOnce) {
+    Harness h;
+    h.load("Main");
+    ASSERT_TRUE(h.own_store.count("Save"));
+    EXPECT_EQ(h.own_store["Save"], new_record);
+    EXPECT_EQ(keys_of(h.own_store["Save"]),
+              (std::vector<std::string>{"miss_rezult", "skill_eff", "key", "medal", "review_status", "share_status",
+                                        "inst_status", "pl_level_open", "start_message"}));
+}
+
+TEST(Save, RoundTripKeepsEveryField) {
+    Harness::Store store;
+    {
+        Harness h(1, &store);
+        h.load("Main");
+        Save& s = Data::S->save;
+        s.miss_rezult[0] = 3;
+        s.miss_rezult[29] = 1;
+        s.skill_eff[2] = 1.1f;
+        s.key = 12;
+        s.medal = 345;
+        s.review_status = 2;
+        s.share_status = 1;
+        s.inst_status = 2;
+        s.pl_level_open = true;
+        s.start_message = true;
+        Data::S->Save_data();
+    }
+    EXPECT_NE(store["Save"].find("1.1,"), std::string::npos) << "a float is written in its shortest form";
+    Harness h(1, &store);
+    h.load("Main");
+    const Save& s = Data::S->save;
+    EXPECT_EQ(s.miss_rezult[0], 3);
+    EXPECT_EQ(s.miss_rezult[29], 1);
+    EXPECT_EQ(s.skill_eff[2], 1.1f);
+    EXPECT_EQ(s.key, 12);
+    EXPECT_EQ(s.medal, 345);
+    EXPECT_EQ(s.review_status, 2);
+    EXPECT_EQ(s.share_status, 1);
+    EXPECT_EQ(s.inst_status, 2);
+    EXPECT_TRUE(s.pl_level_open);
+    EXPECT_TRUE(s.start_message);
+}
+
+TEST(Save, MissingKeysTakeZeroAndExtraKeysAreDroppedAtTheNextStore) {
+    Harness::Store store;
+    store["Save"] = R"({"miss_rezult":[1,2,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],)"
+                    R"("skill_eff":[1,1,1.5,1,1],"key":5,"medal":7.0,"colour":"red","review_status":0,)"
+                    R"("share_status":0,"inst_status":0,"pl_level_open":true})";
+    Harness h(1, &store);
+    h.load("Main");
+    const Save& s = Data::S->save;
+    EXPECT_EQ(s.miss_rezult[2], 3);
+    EXPECT_EQ(s.skill_eff[2], 1.5f);
+    EXPECT_EQ(s.medal, 7);  // 7.0 reads as seven
+    EXPECT_TRUE(s.pl_level_open);
+    EXPECT_FALSE(s.start_message);
+    EXPECT_FALSE(store.count(pref_keys::save_broken)) << "a record that only lacks a key is not damaged";
+    Data::S->Save_data();
+    EXPECT_EQ(store["Save"].find("colour"), std::string::npos);
+    EXPECT_NE(store["Save"].find("\"start_message\":false"), std::string::npos);
+}
+
+struct Broken_case {
+    const char* what;
+    const char* text;
+    int medal;           // what the loaded record holds afterwards
+    std::size_t missions;
+    float eff4;
+};
+
+TEST(Save, DamagedTextsNeverStopTheGameAndAreKept) {
+    const Broken_case cases[] = {
+        {"not JSON", "{\"medal\": 5,", 0, 30, 1.0f},
+        {"not an object", "[1, 2, 3]", 0, 30, 1.0f},
+        {"empty", "", 0, 30, 1.0f},
+        {"a field of the wrong kind", R"({"medal":"lots","key":4,"skill_eff":[2,2,2,2,2]})", 0, 30, 2.0f},
+        {"short arrays", R"({"miss_rezult":[3,2],"skill_eff":[1.5],"medal":9})", 9, 30, 1.0f},
+        {"array of the wrong kind", R"({"miss_rezult":{"a":1},"skill_eff":[1,"x",1,1,3],"medal":9})", 9, 30, 3.0f},
+        {"bool as text", R"({"medal":9,"pl_level_open":"yes"})", 9, 30, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness::Store store;
+        store["Save"] = c.text;
+        Harness h(1, &store);
+        h.load("Main");
+        const Save& s = Data::S->save;
+        EXPECT_EQ(s.medal, c.medal);
+        EXPECT_EQ(s.miss_rezult.size(), c.missions);
+        ASSERT_EQ(s.skill_eff.size(), 5u);
+        EXPECT_EQ(s.skill_eff[4], c.eff4);
+        EXPECT_EQ(store[pref_keys::save_broken], c.text) << "what the player had is kept";
+        // The game plays on: a game scene loads and generates its people.
+        h.load("Game");
+        EXPECT_EQ(Data::S->suspect.size(), 8u);
+    }
+}
+
+TEST(Save, FieldsThatReadKeepTheirValues) {
+    Harness::Store store;
+    store["Save"] = R"({"miss_rezult":[3,2],"key":4,"medal":"lots","skill_eff":[1.2,1.3]})";
+    Harness h(1, &store);
+    h.load("Main");
+    const Save& s = Data::S->save;
+    EXPECT_EQ(s.miss_rezult[0], 3);
+    EXPECT_EQ(s.miss_rezult[1], 2);
+    EXPECT_EQ(s.miss_rezult[2], 0);
+    EXPECT_EQ(s.key, 4);
+    EXPECT_EQ(s.skill_eff[1], 1.3f);
+    EXPECT_EQ(s.skill_eff[2], 1.0f);
+}
+
+TEST(Save, UnreadableTextFallsBackToTheLastGoodOne) {
+    Harness::Store store;
+    {
+        Harness h(1, &store);
+        h.load("Main");
+        Data::S->save.medal = 100;
+        Data::S->Save_data();
+        Data::S->save.medal = 120;
+        Data::S->Save_data();
+    }
+    EXPECT_NE(store[pref_keys::save_backup].find("\"medal\":100"), std::string::npos);
+    store["Save"] = "\x01garbage";
+    Harness h(1, &store);
+    h.load("Main");
+    EXPECT_EQ(Data::S->save.medal, 100);
+    EXPECT_EQ(store[pref_keys::save_broken], "\x01garbage");
+    EXPECT_NE(store["Save"].find("\"medal\":100"), std::string::npos) << "the recovered record is stored";
+}
+
+TEST(Save, ARefusingStoreLeavesTheGamePlayable) {
+    Harness::Store store;
+    store["Save"] = R"({"medal":50})";
+    Harness h(1, &store);
+    h.backend->refuse = true;
+    h.load("Main");
+    Data::S->save.medal = 70;
+    Data::S->Save_data();
+    EXPECT_EQ(store["Save"], R"({"medal":50})") << "the backend kept what it had";
+    EXPECT_GT(h.prefs.refused_writes(), 0);
+    h.load("Game");  // the record in memory carries on
+    EXPECT_EQ(Data::S->save.medal, 70);
+    EXPECT_EQ(Data::S->suspect.size(), 8u);
+}
+
+TEST(Save, PauseStoresAndResumeDoesNot) {
+    Harness h;
+    h.load("Main");
+    Data::S->save.medal = 33;
+    h.engine.app_paused(false);
+    EXPECT_EQ(h.own_store["Save"].find("\"medal\":33"), std::string::npos);
+    h.engine.app_paused(true);
+    EXPECT_NE(h.own_store["Save"].find("\"medal\":33"), std::string::npos);
+    Data::S->save.medal = 34;
+    h.engine.app_quit();
+    EXPECT_NE(h.own_store["Save"].find("\"medal\":34"), std::string::npos);
+}
+}  // namespace
