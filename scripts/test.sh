@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: native unit tests (CTest), the benchmark once,
+# and the browser tests in Chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+werror=OFF
+[[ "${CI:-}" == "true" ]] && werror=ON
+cmake --preset native -DBH_WERROR=$werror >/dev/null
+cmake --build --preset native
+ctest --test-dir build/native --output-on-failure -j "$(nproc)"
+
+echo "== start-up benchmark (figures only) =="
+build/native/bench_startup --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_min_time=0.2 2>/dev/null | grep -E "median|Benchmark" || true
+
+scripts/build_web.sh
+node --test --test-concurrency=1 tests/browser/

@@ -1,0 +1,115 @@
+// The page starts, the menu's button opens mission 1, and the house is the same for a seed.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { dist, serve, launch, shot, phone, desktop } from './support.mjs';
+
+let server, browser;
+before(async () => {
+  server = await serve(dist);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openGame(context, query) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(server.url + query);
+  await page.locator('[data-node="start_btn"]').click();
+  await page.locator('[data-node="all_sus_pan"]:visible').waitFor();
+  return { page, errors };
+}
+
+async function house(page) {
+  const cards = page.locator('[data-node^="suspect_all["]');
+  const n = await cards.count();
+  const people = [];
+  for (let i = 0; i < n; i++) {
+    const card = cards.nth(i);
+    people.push({
+      name: await card.locator('[data-node="name_txt"]').textContent(),
+      portrait: await card.locator('[data-node="avatar_im"] img').getAttribute('src'),
+    });
+  }
+  return people;
+}
+
+test('mission 1 shows eight people with portraits and names, and music after the first tap', async () => {
+  const context = await browser.newContext({ viewport: phone });
+  const { page, errors } = await openGame(context, '?seed=7');
+  const people = await house(page);
+  assert.equal(people.length, 8);
+  for (const p of people) {
+    assert.match(p.name, /^\S+ \S+$/);
+    assert.match(p.portrait, /^assets\/portrait\/(man|woman)_\d\d\.svg$/);
+  }
+  assert.equal(new Set(people.map((p) => p.portrait)).size, 8, 'no two people share a portrait');
+  // Every portrait really loads.
+  const broken = await page.$$eval('[data-node="avatar_im"] img', (imgs) => imgs.filter((i) => !i.complete || i.naturalWidth === 0).length);
+  assert.equal(broken, 0);
+  await page.waitForFunction(() => document.documentElement.dataset.music, null, { timeout: 10000 });
+  assert.match(await page.evaluate(() => document.documentElement.dataset.music), /^music\//);
+  await shot(page, 'game-phone');
+  await page.setViewportSize(desktop);
+  await shot(page, 'game-desktop');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the same seed gives the same house; no seed gives another', async () => {
+  const context = await browser.newContext({ viewport: phone });
+  const a = await house((await openGame(context, '?seed=7')).page);
+  const b = await house((await openGame(context, '?seed=7')).page);
+  assert.deepEqual(a, b);
+  const c = await house((await openGame(context, '')).page);
+  const d = await house((await openGame(context, '')).page);
+  assert.ok(JSON.stringify(c) !== JSON.stringify(a) || JSON.stringify(d) !== JSON.stringify(a), 'random seeds differ');
+  await context.close();
+});
+
+test('the record is stored in the page storage before the game loads', async () => {
+  const context = await browser.newContext({ viewport: phone });
+  const { page } = await openGame(context, '?seed=3');
+  const saved = JSON.parse(await page.evaluate(() => localStorage.getItem('Save')));
+  assert.equal(saved.miss_rezult.length, 30);
+  assert.deepEqual(saved.skill_eff, [1, 1, 1, 1, 1]);
+  // A damaged record does not stop the page: it starts, and the damaged text is kept.
+  await page.evaluate(() => localStorage.setItem('Save', '{"medal": 12, "miss_rezult": "oops"'));
+  await page.reload();
+  await page.locator('[data-node="start_btn"]').waitFor();
+  assert.equal(await page.evaluate(() => localStorage.getItem('Save_broken')), '{"medal": 12, "miss_rezult": "oops"');
+  await context.close();
+});
+
+test('time to the first drawn tree, beside a plain static page', async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'bh-static-'));
+  fs.writeFileSync(path.join(dir, 'index.html'), `<!doctype html><html><head><meta charset="utf-8">
+    <meta name="viewport" content="width=device-width"><title>static</title></head>
+    <body><main><h1>Blackthorn House</h1><div role="button">START</div></main>
+    <script>performance.mark('bh-first-tree')</script></body></html>`);
+  const plain = await serve(dir);
+  const context = await browser.newContext({ viewport: phone });
+  const page = await context.newPage();
+  const measure = async (url) => {
+    const times = [];
+    for (let i = 0; i < 5; i++) {
+      await page.goto(url);
+      await page.waitForFunction(() => performance.getEntriesByName('bh-first-tree').length > 0);
+      times.push(await page.evaluate(() => performance.getEntriesByName('bh-first-tree')[0].startTime));
+    }
+    times.sort((x, y) => x - y);
+    return times[2];
+  };
+  const game = await measure(server.url + '?seed=1');
+  const still = await measure(plain.url);
+  console.log(`first drawn tree: game ${game.toFixed(1)} ms, static page ${still.toFixed(1)} ms, ratio ${(game / still).toFixed(2)} (median of 5)`);
+  assert.ok(game > 0 && still > 0);
+  plain.close();
+  await context.close();
+});

@@ -1,0 +1,53 @@
+// Shared by the browser tests: the built page served on this machine, and Debian's Chromium
+// driven by playwright-core.
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const dist = path.join(root, 'build/dist');
+export const shots = path.join(root, 'build/screenshots');
+
+export function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch { /* try the next name */ }
+  }
+  throw new Error('no Chromium found on PATH (set CHROMIUM)');
+}
+
+// Serves a folder; resolves with { url, close }.
+export function serve(dir, port = 0) {
+  return new Promise((resolve, reject) => {
+    const p = port || 18000 + Math.floor(Math.random() * 2000);
+    const child = spawn(process.execPath, [path.join(root, 'tools/serve.mjs'), dir, String(p)], { stdio: ['ignore', 'pipe', 'inherit'] });
+    let out = '';
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (m) resolve({ url: m[0], close: () => child.kill() });
+    });
+    child.on('exit', (code) => reject(new Error('server ended with ' + code)));
+  });
+}
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+  });
+}
+
+export function shot(page, name) {
+  fs.mkdirSync(shots, { recursive: true });
+  return page.screenshot({ path: path.join(shots, name + '.png') });
+}
+
+export const phone = { width: 390, height: 844 };
+export const desktop = { width: 1280, height: 800 };

@@ -1,0 +1,108 @@
+// The browser host: loads the game module, feeds it frames, presses and app events, and
+// applies what it hands back. Storage, links and sounds are served here for the game.
+import createGameModule from '../game.js';
+import { PROTOCOL_VERSION, AppEvent } from './protocol.js';
+import { Mirror } from './mirror.js';
+import { Audio } from './audio.js';
+
+performance.mark('bh-start');
+
+// Storage calls for the game; a refused write (full or private storage) answers false.
+window.bhHost = {
+  storeReadAll() {
+    const out = [];
+    try {
+      for (let i = 0; i < localStorage.length; i++) {
+        const k = localStorage.key(i);
+        out.push(k, localStorage.getItem(k) ?? '');
+      }
+    } catch (e) { /* storage unavailable: start empty */ }
+    return out;
+  },
+  storeSet(key, value) {
+    try { localStorage.setItem(key, value); return true; } catch (e) { return false; }
+  },
+  storeRemove(key) {
+    try { localStorage.removeItem(key); return true; } catch (e) { return false; }
+  },
+  localTime() { return Math.floor(Date.now() / 1000) - new Date().getTimezoneOffset() * 60; },
+  log(line) { console.log(line); },
+  openUrl(url) {
+    // Only web links and mail links leave the game.
+    if (!/^(https:|mailto:)/i.test(url)) return;
+    window.open(url, '_blank', 'noopener');
+  },
+};
+
+function seedFromUrl() {
+  const s = new URLSearchParams(location.search).get('seed');
+  if (s !== null && /^\d{1,15}$/.test(s)) return Number(s);
+  const a = new Uint32Array(1);
+  crypto.getRandomValues(a);
+  return a[0];
+}
+
+function decimalSeparator() {
+  try {
+    const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
+    return part ? part.value : '.';
+  } catch (e) { return '.'; }
+}
+
+async function boot() {
+  const manifest = await fetch('assets/manifest.json').then((r) => r.json()).catch(() => ({ pictures: {}, sounds: {} }));
+  const module = await createGameModule();
+  if (module.protocolVersion() !== PROTOCOL_VERSION) {
+    throw new Error(`page protocol ${PROTOCOL_VERSION}, game protocol ${module.protocolVersion()}`);
+  }
+  const audio = new Audio(manifest.sounds || {});
+  const app = document.getElementById('app');
+  let flush = () => {};
+  const mirror = new Mirror(app, {
+    pictures: manifest.pictures || {},
+    onPress: (id) => { module.press(id); flush(); },
+    onSound: (player, clip, channel) => audio.play(player, clip, channel),
+  });
+  let firstTree = false;
+  flush = () => {
+    const n = mirror.apply(JSON.parse(module.takeChanges()));
+    if (n > 0 && !firstTree && app.childElementCount > 0) {
+      firstTree = true;
+      performance.mark('bh-first-tree');
+    }
+    if (n > 0) document.documentElement.dataset.ready = '1';
+  };
+
+  const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+  module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator: decimalSeparator() }));
+  flush();
+  window.bhGame = { seed: () => module.seed() };
+
+  let last = performance.now();
+  const loop = (now) => {
+    module.frame((now - last) / 1000);  // the game caps a long gap, so nothing happens in a burst
+    last = now;
+    flush();
+    requestAnimationFrame(loop);
+  };
+  requestAnimationFrame(loop);
+
+  document.addEventListener('visibilitychange', () => {
+    module.appEvent(AppEvent.paused, document.hidden);
+    audio.pause(document.hidden);
+    last = performance.now();
+    flush();
+  });
+  window.addEventListener('focus', () => { module.appEvent(AppEvent.focus, true); flush(); });
+  window.addEventListener('blur', () => { module.appEvent(AppEvent.focus, false); flush(); });
+  window.addEventListener('pagehide', () => { module.appEvent(AppEvent.quit, true); });
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+}
+
+boot().catch((e) => {
+  console.error(e);
+  document.getElementById('app').textContent = 'The game could not start: ' + e.message;
+});
