@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <array>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -20,71 +21,158 @@ double shortest(float f) {
     return std::strtod(buf, nullptr);
 }
 
-bool read_int(const ordered_json& v, int& out) {
-    if (v.is_number_integer()) {
-        const auto x = v.get<long long>();
-        if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max()) return false;
-        out = int(x);
+// Reads the record straight from the text, without building a document: the record is read
+// at every scene start. Each field notes whether what the text held for it could be read.
+class Reader final : public nlohmann::json_sax<ordered_json> {
+public:
+    using number_integer_t = ordered_json::number_integer_t;
+    using number_unsigned_t = ordered_json::number_unsigned_t;
+    using number_float_t = ordered_json::number_float_t;
+    using string_t = ordered_json::string_t;
+    using binary_t = ordered_json::binary_t;
+
+    enum class Kind { none, ints, floats, integer, boolean };
+    struct Slot {
+        Slot(const char* k, Kind kd, std::vector<int>* i = nullptr, std::vector<float>* f = nullptr, int* n = nullptr,
+             bool* b = nullptr)
+            : key(k), kind(kd), ints(i), floats(f), integer(n), boolean(b) {}
+        const char* key;
+        Kind kind;
+        std::vector<int>* ints = nullptr;
+        std::vector<float>* floats = nullptr;
+        int* integer = nullptr;
+        bool* boolean = nullptr;
+        bool seen = false;
+        bool bad = false;  // present but not of its kind (whole field, or some entries)
+        std::vector<bool> bad_entries;
+    };
+
+    explicit Reader(Save& s)
+        : slots_{{{"miss_rezult", Kind::ints, &s.miss_rezult},
+                 {"skill_eff", Kind::floats, nullptr, &s.skill_eff},
+                 {"key", Kind::integer, nullptr, nullptr, &s.key},
+                 {"medal", Kind::integer, nullptr, nullptr, &s.medal},
+                 {"review_status", Kind::integer, nullptr, nullptr, &s.review_status},
+                 {"share_status", Kind::integer, nullptr, nullptr, &s.share_status},
+                 {"inst_status", Kind::integer, nullptr, nullptr, &s.inst_status},
+                 {"pl_level_open", Kind::boolean, nullptr, nullptr, nullptr, &s.pl_level_open},
+                 {"start_message", Kind::boolean, nullptr, nullptr, nullptr, &s.start_message}}} {}
+
+    bool is_object = false;
+    std::array<Slot, 9>& slots() { return slots_; }
+
+    bool null() override { return value(Token::other, 0); }
+    bool boolean(bool v) override { return value(Token::boolean, v ? 1 : 0); }
+    bool number_integer(number_integer_t v) override { return value(Token::number, double(v), true); }
+    bool number_unsigned(number_unsigned_t v) override { return value(Token::number, double(v), true); }
+    bool number_float(number_float_t v, const string_t&) override { return value(Token::number, v); }
+    bool string(string_t&) override { return value(Token::other, 0); }
+    bool binary(binary_t&) override { return value(Token::other, 0); }
+    bool start_object(std::size_t) override {
+        if (depth_ == 0) is_object = true;
+        else value(Token::other, 0);
+        ++depth_;
         return true;
     }
-    if (v.is_number_float()) {  // 1.0 is a one
-        const double d = v.get<double>();
-        if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) > 2147483647.0) return false;
-        out = int(d);
-        return true;
-    }
-    return false;
-}
-
-bool read_float(const ordered_json& v, float& out) {
-    if (!v.is_number()) return false;
-    const double d = v.get<double>();
-    if (!std::isfinite(d)) return false;
-    out = float(d);
-    return true;
-}
-
-template <class T, class Reader>
-bool read_array(const ordered_json& j, const char* key, const std::vector<T>& fresh, std::vector<T>& out,
-                Reader reader) {
-    auto it = j.find(key);
-    bool clean = true;
-    out.clear();
-    if (it != j.end()) {
-        if (it->is_array()) {
-            for (std::size_t i = 0; i < it->size(); ++i) {
-                T v{};
-                if (!reader((*it)[i], v)) {
-                    clean = false;
-                    v = i < fresh.size() ? fresh[i] : T{};
-                }
-                out.push_back(v);
+    bool key(string_t& k) override {
+        if (depth_ == 1) {
+            current_ = nullptr;
+            for (Slot& slot : slots_)
+                if (k == slot.key) current_ = &slot;
+            if (current_) {
+                current_->seen = true;
+                current_->bad = false;  // a repeated key: the last one counts
+                if (current_->ints) current_->ints->clear();
+                if (current_->floats) current_->floats->clear();
+                current_->bad_entries.clear();
             }
-        } else {
+        }
+        return true;
+    }
+    bool end_object() override {
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (depth_ == 1 && current_ && (current_->kind == Kind::ints || current_->kind == Kind::floats)) {
+            in_array_ = true;
+        } else if (depth_ >= 1) {
+            value(Token::other, 0);
+        }
+        ++depth_;
+        return true;
+    }
+    bool end_array() override {
+        --depth_;
+        if (depth_ == 1) in_array_ = false;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    enum class Token { number, boolean, other };
+
+    // One value at the top level of a field, or one entry of an array field.
+    bool value(Token t, double v, bool integral = false) {
+        if (!current_) return true;
+        if (depth_ == 2 && in_array_) {
+            if (current_->kind == Kind::ints) {
+                int x = 0;
+                const bool ok = t == Token::number && as_int(v, integral, x);
+                current_->ints->push_back(x);
+                current_->bad_entries.push_back(!ok);
+            } else {
+                const bool ok = t == Token::number && std::isfinite(v);
+                current_->floats->push_back(ok ? float(v) : 0.0f);
+                current_->bad_entries.push_back(!ok);
+            }
+            return true;
+        }
+        if (depth_ != 1) return true;  // deeper inside something that is already of the wrong kind
+        switch (current_->kind) {
+            case Kind::integer: {
+                int x = 0;
+                if (t == Token::number && as_int(v, integral, x)) *current_->integer = x;
+                else current_->bad = true;
+                break;
+            }
+            case Kind::boolean:
+                if (t == Token::boolean) *current_->boolean = v != 0;
+                else current_->bad = true;
+                break;
+            default:
+                current_->bad = true;  // an array field holding something else
+        }
+        return true;
+    }
+
+    static bool as_int(double v, bool integral, int& out) {
+        // 1 and 1.0 are both a one; 1.5 is not an integer.
+        if (!std::isfinite(v) || (!integral && v != std::trunc(v))) return false;
+        if (v < double(std::numeric_limits<int>::min()) || v > double(std::numeric_limits<int>::max())) return false;
+        out = int(v);
+        return true;
+    }
+
+    std::array<Slot, 9> slots_;
+    Slot* current_ = nullptr;
+    int depth_ = 0;
+    bool in_array_ = false;
+};
+
+template <class T>
+bool complete(std::vector<T>& out, const std::vector<bool>& bad, const std::vector<T>& fresh, bool seen) {
+    bool clean = true;
+    for (std::size_t i = 0; i < bad.size() && i < out.size(); ++i)
+        if (bad[i]) {
+            out[i] = i < fresh.size() ? fresh[i] : T{};
             clean = false;
         }
-    }
     if (out.size() < fresh.size()) {
-        if (it != j.end()) clean = false;  // an absent key is a zero value, not damage
+        if (seen) clean = false;  // an absent key is a zero value, not damage
         out.insert(out.end(), fresh.begin() + std::ptrdiff_t(out.size()), fresh.end());
     }
     return clean;
-}
-
-template <class T, class Reader>
-bool read_value(const ordered_json& j, const char* key, T fresh, T& out, Reader reader) {
-    auto it = j.find(key);
-    out = T{};
-    if (it == j.end()) return true;
-    if (reader(*it, out)) return true;
-    out = fresh;
-    return false;
-}
-
-bool read_bool(const ordered_json& v, bool& out) {
-    if (!v.is_boolean()) return false;
-    out = v.get<bool>();
-    return true;
 }
 }  // namespace
 
@@ -105,22 +193,28 @@ std::string Save::To_json() const {
 }
 
 Save::Read Save::From_json(std::string_view text, const Save& fresh, Save& out) {
-    const auto j = ordered_json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    Save s;
+    Reader reader(s);
+    const bool parsed = ordered_json::sax_parse(text.begin(), text.end(), &reader, nlohmann::detail::input_format_t::json, true);
+    if (!parsed || !reader.is_object) {
         out = fresh;
         return Read::unreadable;
     }
-    Save s;
     bool clean = true;
-    clean &= read_array(j, "miss_rezult", fresh.miss_rezult, s.miss_rezult, read_int);
-    clean &= read_array(j, "skill_eff", fresh.skill_eff, s.skill_eff, read_float);
-    clean &= read_value(j, "key", fresh.key, s.key, read_int);
-    clean &= read_value(j, "medal", fresh.medal, s.medal, read_int);
-    clean &= read_value(j, "review_status", fresh.review_status, s.review_status, read_int);
-    clean &= read_value(j, "share_status", fresh.share_status, s.share_status, read_int);
-    clean &= read_value(j, "inst_status", fresh.inst_status, s.inst_status, read_int);
-    clean &= read_value(j, "pl_level_open", fresh.pl_level_open, s.pl_level_open, read_bool);
-    clean &= read_value(j, "start_message", fresh.start_message, s.start_message, read_bool);
+    auto& slots = reader.slots();
+    // A field of the wrong kind takes the value of a new record.
+    if (slots[2].bad) s.key = fresh.key;
+    if (slots[3].bad) s.medal = fresh.medal;
+    if (slots[4].bad) s.review_status = fresh.review_status;
+    if (slots[5].bad) s.share_status = fresh.share_status;
+    if (slots[6].bad) s.inst_status = fresh.inst_status;
+    if (slots[7].bad) s.pl_level_open = fresh.pl_level_open;
+    if (slots[8].bad) s.start_message = fresh.start_message;
+    if (slots[0].bad) s.miss_rezult.clear();
+    if (slots[1].bad) s.skill_eff.clear();
+    for (const auto& slot : slots) clean &= !slot.bad;
+    clean &= complete(s.miss_rezult, slots[0].bad_entries, fresh.miss_rezult, slots[0].seen && !slots[0].bad);
+    clean &= complete(s.skill_eff, slots[1].bad_entries, fresh.skill_eff, slots[1].seen && !slots[1].bad);
     out = std::move(s);
     return clean ? Read::ok : Read::repaired;
 }

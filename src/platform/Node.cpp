@@ -7,6 +7,15 @@ Node::Node(Scene& scene, int id, Node* parent, std::string name, unsigned parts)
     ++instances;
 }
 
+void Node::release() {
+    std::string().swap(text_);
+    std::string().swap(picture_);
+    std::string().swap(name_);
+    std::vector<Node*>().swap(children_);
+    std::vector<Behaviour*>().swap(behaviours_);
+    std::vector<std::function<void()>>().swap(handlers_);
+}
+
 void Node::mark(Field f) {
     dirty_ |= std::uint16_t(1u << unsigned(f));
     if (!queued_) {

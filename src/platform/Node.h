@@ -100,6 +100,7 @@ private:
     friend class Scene;
     friend class Engine;
     void mark(Field f);
+    void release();  // a dead node gives back what it holds
 
     Scene& scene_;
     int id_;

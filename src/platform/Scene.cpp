@@ -14,7 +14,8 @@ void Sound_player::play() {
 Scene::Scene(Engine& engine, std::string name, int first_id)
     : engine_(engine), name_(std::move(name)), first_id_(first_id) {
     ++instances;
-    nodes_.reserve(512);
+    created.reserve(256);
+    changed.reserve(256);
     root_ = &create(nullptr, "scene");
 }
 
@@ -33,8 +34,7 @@ Scene::~Scene() {
 Node& Scene::create(Node* parent, std::string name, unsigned parts) {
     if (!parent && root_) parent = root_;
     const int id = first_id_ + int(nodes_.size());
-    nodes_.push_back(std::make_unique<Node>(*this, id, parent, std::move(name), parts));
-    Node& n = *nodes_.back();
+    Node& n = nodes_.emplace_back(*this, id, parent, std::move(name), parts);
     if (parent) parent->children_.push_back(&n);
     created.push_back(id);
     ++live_nodes_;
@@ -44,8 +44,8 @@ Node& Scene::create(Node* parent, std::string name, unsigned parts) {
 Node* Scene::node_by_id(int id) const {
     const int i = id - first_id_;
     if (i < 0 || i >= int(nodes_.size())) return nullptr;
-    Node* n = nodes_[std::size_t(i)].get();
-    return (n && n->alive_) ? n : nullptr;
+    const Node& n = nodes_[std::size_t(i)];
+    return n.alive_ ? const_cast<Node*>(&n) : nullptr;
 }
 
 int Scene::next_free_id() const { return first_id_ + int(nodes_.size()); }
@@ -205,8 +205,9 @@ void Scene::collect_garbage() {
     std::erase_if(changed, [](Node* n) { return !n->alive_; });
     std::erase_if(anims, [this](const Anim_event& a) { return node_by_id(a.node) == nullptr; });
     std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
+    // The slot of a dead node stays until the scene ends; what it held is let go now.
     for (auto& n : nodes_)
-        if (n && !n->alive_) n.reset();
+        if (!n.alive_) n.release();
 }
 
 void Scene::for_each_behaviour(const std::function<void(Behaviour&)>& fn) {

@@ -2,6 +2,7 @@
 // batch handed to the host.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,7 +108,7 @@ private:
     int live_nodes_ = 0;
     int live_behaviours_ = 0;
     Node* root_ = nullptr;
-    std::vector<std::unique_ptr<Node>> nodes_;           // index: id - first_id_
+    std::deque<Node> nodes_;  // index: id - first_id_; one block for many nodes, addresses stay put
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<Behaviour*> pending_start_;
     std::vector<Running> routines_;

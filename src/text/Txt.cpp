@@ -1,5 +1,6 @@
 #include "text/Txt.h"
 
+#include <memory>
 #include <utility>
 
 #include "game/Pref_keys.h"
@@ -17,10 +18,30 @@ const std::pair<std::string_view, const Txt_lang*> blocks[] = {
 // Row 27 of the labels carries the support address; it is filled in once per build.
 std::string support_row;
 
+// Rows as views, measured once per language: a scene start only copies them.
+struct Views {
+    std::vector<Txt::Row> wrd, loc_plus, tovask_game_info, emo_title, sin_title, suspective_info, suspective_pl_info,
+        skill_title, skill_info, skill_up_title, skill_up_info, shop_title, shop_info, clue, icons_title, icons_info;
+};
+
 template <std::size_t N>
-void put(std::vector<Txt::Row>& table, const std::array<const char*, N>& rows, std::size_t slots = N) {
-    table.assign(slots, Txt::Row{});
+std::vector<Txt::Row> views(const std::array<const char*, N>& rows, std::size_t slots = N) {
+    std::vector<Txt::Row> table(slots);
     for (std::size_t i = 0; i < N; ++i) table[i] = rows[i] ? Txt::Row(rows[i]) : Txt::Row{};
+    return table;
+}
+
+const Views& views_of(const Txt_lang& lang) {
+    static std::vector<std::pair<const Txt_lang*, std::unique_ptr<Views>>> cache;
+    for (const auto& [l, v] : cache)
+        if (l == &lang) return *v;
+    auto v = std::make_unique<Views>(Views{
+        views(lang.wrd, 100), views(lang.loc_plus, 100), views(lang.tovask_game_info), views(lang.emo_title),
+        views(lang.sin_title), views(lang.suspective_info), views(lang.suspective_pl_info), views(lang.skill_title),
+        views(lang.skill_info), views(lang.skill_up_title), views(lang.skill_up_info), views(lang.shop_title),
+        views(lang.shop_info), views(lang.clue), views(lang.icons_title), views(lang.icons_info)});
+    cache.emplace_back(&lang, std::move(v));
+    return *cache.back().second;
 }
 }  // namespace
 
@@ -31,24 +52,25 @@ const Txt_lang* Txt::Block(std::string_view code) {
 }
 
 void Txt::Fill(const Txt_lang& lang) {
-    put(wrd, lang.wrd, 100);
-    put(loc_plus, lang.loc_plus, 100);
+    const Views& v = views_of(lang);
+    wrd = v.wrd;
+    loc_plus = v.loc_plus;
     support_row = Format(loc_plus[27], {settings::support_email});
     loc_plus[27] = support_row;
-    put(tovask_game_info, lang.tovask_game_info);
-    put(emo_title, lang.emo_title);
-    put(sin_title, lang.sin_title);
-    put(suspective_info, lang.suspective_info);
-    put(suspective_pl_info, lang.suspective_pl_info);
-    put(skill_title, lang.skill_title);
-    put(skill_info, lang.skill_info);
-    put(skill_up_title, lang.skill_up_title);
-    put(skill_up_info, lang.skill_up_info);
-    put(shop_title, lang.shop_title);
-    put(shop_info, lang.shop_info);
-    put(clue, lang.clue);
-    put(icons_title, lang.icons_title);
-    put(icons_info, lang.icons_info);
+    tovask_game_info = v.tovask_game_info;
+    emo_title = v.emo_title;
+    sin_title = v.sin_title;
+    suspective_info = v.suspective_info;
+    suspective_pl_info = v.suspective_pl_info;
+    skill_title = v.skill_title;
+    skill_info = v.skill_info;
+    skill_up_title = v.skill_up_title;
+    skill_up_info = v.skill_up_info;
+    shop_title = v.shop_title;
+    shop_info = v.shop_info;
+    clue = v.clue;
+    icons_title = v.icons_title;
+    icons_info = v.icons_info;
 }
 
 void Txt::Ini_ru() { Fill(txt_ru); }
