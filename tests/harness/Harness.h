@@ -40,7 +40,7 @@ public:
     std::string last_batch;  // the JSON of the last batch, when keep_batches is set
     bool keep_batches = false;
 
-    Store own_store;
+    Store own_store;  // read when the harness is made: later changes go through `prefs`
     Memory_backend* backend;
     Prefs prefs;
     Seeded_rng seeded;

@@ -1,0 +1,184 @@
+// The engine: lifecycle order, routines and their waits, templates, scene loads during a
+// press, and the batch of changes handed to the page.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/App.h"
+#include "platform/Engine.h"
+#include "scenes/Build.h"
+
+namespace {
+std::vector<std::string> log_;
+
+struct Probe final : Behaviour {
+    explicit Probe(std::string n, int order = 0) : name(std::move(n)), order_(order) {}
+    std::string name;
+    int order_;
+    void awake() override { log_.push_back(name + ".awake"); }
+    void start() override { log_.push_back(name + ".start"); }
+    void on_shown() override { log_.push_back(name + ".shown"); }
+    void on_destroy() override { log_.push_back(name + ".destroy"); }
+    int execution_order() const override { return order_; }
+};
+
+struct Timer final : Behaviour {
+    int steps = 0;
+    Routine Run(float s) {
+        ++steps;
+        co_await wait_seconds(s);
+        ++steps;
+        co_await wait_frame();
+        ++steps;
+        co_await wait_until([this] { return go; });
+        ++steps;
+    }
+    bool go = false;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() : prefs(std::make_unique<Memory_backend>()), rng(1), engine(Services{&rng, &prefs, &app}) {}
+    void SetUp() override { log_.clear(); }
+    Prefs prefs;
+    Seeded_rng rng;
+    Fixed_app app;
+    Engine engine;
+};
+
+TEST_F(EngineTest, StepsRunInTheirOrder) {
+    engine.add_scene("S", [](Scene& s) {
+        Node& a = build::panel(s.root(), "a");
+        Node& hidden = build::panel(s.root(), "hidden", false);
+        s.add<Probe>(a, "late", 5);
+        s.add<Probe>(a, "early", -5);
+        s.add<Probe>(hidden, "hidden");
+    });
+    engine.load_scene("S");
+    EXPECT_EQ(log_, (std::vector<std::string>{"late.awake", "early.awake", "hidden.awake", "late.shown", "early.shown",
+                                              "early.start", "late.start"}));
+    log_.clear();
+    engine.scene()->find("hidden")->set_active(true);
+    engine.frame(0.016f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"hidden.shown", "hidden.start"}));
+    log_.clear();
+    engine.load_scene("S");
+    EXPECT_EQ(log_.front(), "late.destroy");
+}
+
+TEST_F(EngineTest, RoutinesWaitTimeFramesAndConditions) {
+    Timer* t = nullptr;
+    engine.add_scene("S", [&t](Scene& s) { t = &s.add<Timer>(build::panel(s.root(), "t")); });
+    engine.load_scene("S");
+    t->start_routine(t->Run(1.0f));
+    EXPECT_EQ(t->steps, 1) << "runs at once up to its first wait";
+    for (int i = 0; i < 5; ++i) engine.frame(0.19f);
+    EXPECT_EQ(t->steps, 1) << "0.95 s is not yet a second";
+    engine.frame(0.1f);
+    EXPECT_EQ(t->steps, 2);
+    engine.frame(0.01f);
+    EXPECT_EQ(t->steps, 3);
+    engine.frame(0.01f);
+    engine.frame(0.01f);
+    EXPECT_EQ(t->steps, 3);
+    t->go = true;
+    engine.frame(0.01f);
+    EXPECT_EQ(t->steps, 4);
+    EXPECT_EQ(engine.scene()->live_routines(), 0);
+}
+
+TEST_F(EngineTest, ALongGapIsNotCaughtUpInABurst) {
+    Timer* t = nullptr;
+    engine.add_scene("S", [&t](Scene& s) { t = &s.add<Timer>(build::panel(s.root(), "t")); });
+    engine.load_scene("S");
+    t->start_routine(t->Run(2.0f));
+    engine.frame(600.0f);  // ten minutes in the background
+    EXPECT_EQ(t->steps, 1);
+}
+
+TEST_F(EngineTest, RoutinesStopWithTheirOwner) {
+    Timer* t = nullptr;
+    engine.add_scene("S", [&t](Scene& s) { t = &s.add<Timer>(build::panel(s.root(), "t")); });
+    engine.load_scene("S");
+    t->start_routine(t->Run(1.0f));
+    const int frames = Routine::instances;
+    engine.scene()->destroy(t->node());
+    engine.frame(2.0f);
+    EXPECT_EQ(engine.scene()->live_routines(), 0);
+    EXPECT_EQ(Routine::instances, frames - 1);
+}
+
+TEST_F(EngineTest, ALoadAskedForInAPressWaitsForThePressToEnd) {
+    int after = 0;
+    engine.add_scene("A", [&](Scene& s) {
+        Node& b = build::button(s.root(), "go", [&] {
+            engine.load_scene("B");
+            ++after;  // still in the old scene: nothing was torn down under us
+        });
+        b.on_press([&] { ++after; });
+    });
+    engine.add_scene("B", [](Scene& s) { build::panel(s.root(), "b"); });
+    engine.load_scene("A");
+    engine.press(engine.scene()->find("go")->id());
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(engine.scene()->name(), "B");
+}
+
+TEST_F(EngineTest, WindowsGoLastAndPressesNeedAShownPressableButton) {
+    int presses = 0;
+    engine.add_scene("S", [&](Scene& s) {
+        Node& canvas = build::panel(s.root(), "canvas");
+        build::panel(canvas, "old");
+        build::button(canvas, "b", [&] { ++presses; });
+    });
+    engine.load_scene("S");
+    Scene& s = *engine.scene();
+    Node& canvas = *s.find("canvas");
+    Node& win = build::panel(canvas, "window");
+    EXPECT_EQ(canvas.children().back(), &win);
+    Node& b = *s.find("b");
+    engine.press(b.id());
+    b.set_interactable(false);
+    engine.press(b.id());
+    b.set_interactable(true);
+    canvas.set_active(false);
+    engine.press(b.id());
+    EXPECT_EQ(presses, 1);
+    s.destroy(b);
+    engine.press(b.id());  // a stale id from the page
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(EngineTest, TheBatchHoldsOnlyWhatChanged) {
+    engine.add_scene("S", [](Scene& s) {
+        Node& l = build::label(s.root(), "label", "hi \"there\"");
+        l.set_color(Color{255, 0, 0, 255});
+        build::image(s.root(), "pic", "icon/key").set_active(false);
+    });
+    engine.load_scene("S");
+    const auto first = nlohmann::json::parse(engine.take_changes_json());
+    ASSERT_EQ(first[0], nlohmann::json({6, "S"}));
+    int creates = 0;
+    bool text = false, colour = false, hidden = false;
+    for (const auto& op : first) {
+        creates += op[0] == 1;
+        text |= op[0] == 3 && op[2] == 2 && op[3] == "hi \"there\"";
+        colour |= op[0] == 3 && op[2] == 3 && op[3] == "#ff0000ff";
+        hidden |= op[0] == 3 && op[2] == 1 && op[3] == 0;
+    }
+    EXPECT_EQ(creates, 3);  // the root, the label and the picture
+    EXPECT_TRUE(text && colour && hidden);
+
+    Node& l = *engine.scene()->find("label");
+    l.set_text("hi \"there\"");  // the same text: no change
+    l.set_text("bye");
+    const auto second = nlohmann::json::parse(engine.take_changes_json());
+    EXPECT_EQ(second, nlohmann::json::parse(R"([[3,)" + std::to_string(l.id()) + R"(,2,"bye"]])"));
+
+    Node& temp = build::panel(engine.scene()->root(), "temp");
+    engine.scene()->destroy(temp);  // made and gone within one batch: the page never hears of it
+    engine.scene()->destroy(l);
+    const auto third = nlohmann::json::parse(engine.take_changes_json());
+    EXPECT_EQ(third, nlohmann::json::parse("[[2," + std::to_string(l.id()) + "]]"));
+}
+}  // namespace
