@@ -79,9 +79,11 @@ test('the record is stored in the page storage before the game loads', async () 
   const saved = JSON.parse(await page.evaluate(() => localStorage.getItem('Save')));
   assert.equal(saved.miss_rezult.length, 30);
   assert.deepEqual(saved.skill_eff, [1, 1, 1, 1, 1]);
-  // A damaged record does not stop the page: it starts, and the damaged text is kept.
+  // A record damaged while the game is closed does not stop the page: it starts, and the
+  // damaged text is kept. (Leaving the game stores the record, so damage it from another page.)
+  await page.goto(server.url + 'manifest.webmanifest');
   await page.evaluate(() => localStorage.setItem('Save', '{"medal": 12, "miss_rezult": "oops"'));
-  await page.reload();
+  await page.goto(server.url);
   await page.locator('[data-node="start_btn"]').waitFor();
   assert.equal(await page.evaluate(() => localStorage.getItem('Save_broken')), '{"medal": 12, "miss_rezult": "oops"');
   await context.close();

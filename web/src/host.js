@@ -50,8 +50,10 @@ function decimalSeparator() {
 }
 
 async function boot() {
-  const manifest = await fetch('assets/manifest.json').then((r) => r.json()).catch(() => ({ pictures: {}, sounds: {} }));
-  const module = await createGameModule();
+  const [manifest, module] = await Promise.all([
+    fetch('assets/manifest.json').then((r) => r.json()).catch(() => ({ pictures: {}, sounds: {} })),
+    createGameModule(),
+  ]);
   if (module.protocolVersion() !== PROTOCOL_VERSION) {
     throw new Error(`page protocol ${PROTOCOL_VERSION}, game protocol ${module.protocolVersion()}`);
   }
