@@ -10,6 +10,7 @@
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
 #include "platform/Engine.h"
+#include "text/Languages.h"
 #include "text/Txt.h"
 
 namespace {
@@ -67,6 +68,8 @@ void Data::awake() {
     Build_mission_tables();
     decimal_separator = engine().app().decimal_separator();
     Txt::Ini_text(prefs());  // before the record: a new record is sized from a text table
+    const std::string code = prefs().get_string(pref_keys::land_code);
+    engine().set_page_language(languages::Page_tag(code), languages::Right_to_left(code));
     S = this;
     if (prefs().has(pref_keys::save))
         Load_data();

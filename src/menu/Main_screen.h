@@ -22,7 +22,20 @@ public:
     Node* load_screen_im = nullptr;
     Node* fon = nullptr;
     std::vector<std::string> fons;
+    Node* land_txt = nullptr;      // name of the current language
+    Node* land_pan = nullptr;      // the language list
 
+    // Before the fixed labels start, so that the very first menu already speaks the
+    // language found on the first start.
+    int execution_order() const override { return -50; }
     void start() override;
     void on_destroy() override;
+
+    void Land_enter(const std::string& a);
+    void Land_pan_open();
+    void Land_pan_close();
+    void Rules();
+
+private:
+    void Detect_language();
 };

@@ -116,6 +116,11 @@ void put_color(std::string& out, Color c) {
 }
 }  // namespace
 
+void Engine::set_page_language(std::string_view tag, bool right_to_left) {
+    page_tag_.assign(tag);
+    page_rtl_ = right_to_left;
+}
+
 std::string Engine::take_changes_json() {
     std::string out = "[";
     bool first = true;
@@ -134,6 +139,12 @@ std::string Engine::take_changes_json() {
             op(2);
             out += ',' + std::to_string(old_root_) + ']';
         }
+    }
+    if (!page_tag_.empty()) {
+        op(7);
+        out += ',';
+        put_string(out, page_tag_);
+        out += page_rtl_ ? ",1]" : ",0]";
     }
     if (scene_) {
         Scene& s = *scene_;
@@ -196,4 +207,5 @@ void Engine::discard_changes() {
     }
     loaded_name_.clear();
     old_root_ = 0;
+    page_tag_.clear();
 }

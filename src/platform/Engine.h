@@ -46,6 +46,9 @@ public:
     // Longest step a frame may take: time in the background is not caught up in a burst.
     static constexpr float max_frame_seconds = 0.25f;
 
+    // The language of the page's texts (a BCP 47 tag) and their direction; sent with the next batch.
+    void set_page_language(std::string_view tag, bool right_to_left);
+
     // The changes since the last call, as the page protocol's JSON text.
     std::string take_changes_json();
     void discard_changes();
@@ -69,7 +72,9 @@ private:
     std::unique_ptr<Scene> scene_;
     std::string pending_scene_;
     std::string loaded_name_;      // name of a scene loaded since the last batch, for the host
-    int old_root_ = 0;             // root of the scene that was replaced since the last batch
+    int old_root_ = 0;
+    std::string page_tag_;         // set since the last batch, empty if not
+    bool page_rtl_ = false;             // root of the scene that was replaced since the last batch
     int next_id_ = 1;
     int batch_first_id_ = 1;       // nodes from this id on were made since the last batch
     int busy_ = 0;

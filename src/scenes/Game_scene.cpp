@@ -46,4 +46,6 @@ void build_game(Scene& scene) {
     inter.all_sus_pan_title = &label(list, "all_sus_pan_title");
     Node& grid = panel(list, "sus_list");
     for (int i = 0; i < 20; ++i) data.suspect_all.push_back(&person_card(grid, i));
+
+    build_wiki(canvas);
 }

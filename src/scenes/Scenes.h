@@ -14,3 +14,6 @@ void build_game(Scene& scene);
 // Shared by both scenes.
 Data& add_data(Scene& scene, int scene_num, Node& canvas);
 Node& info_win_template(Node& parent);
+
+class Wiki;
+Wiki& build_wiki(Node& canvas);  // the rules book, hidden until opened

@@ -48,6 +48,6 @@ public:
     Fixed_app app;
     Engine engine;
 
-private:
+    // Takes the changes of direct calls (sounds into `sounds`), as the page would at a frame.
     void drain();
 };

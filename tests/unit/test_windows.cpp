@@ -48,9 +48,9 @@ TEST(Texts, BuiltInTheStoredLanguageRussianOtherwise) {
     };
     const Case cases[] = {{nullptr, "День"}, {"ru", "День"}, {"en", "Day"}, {"EN", "День"}, {"en ", "День"}, {"ja", "День"}};
     for (const auto& c : cases) {
-        Harness h;
-        if (c.stored) h.prefs.set_string("Land", c.stored);
-        h.load("Main");
+        Prefs prefs(std::make_unique<Memory_backend>());
+        if (c.stored) prefs.set_string("Land", c.stored);
+        Txt::Ini_text(prefs);
         EXPECT_EQ(Txt::wrd[15], c.day) << (c.stored ? c.stored : "(nothing)");
     }
     Harness h;

@@ -20,6 +20,10 @@ export class Mirror {
     for (const op of batch) {
       switch (op[0]) {
         case Op.scene: document.body.dataset.scene = op[1]; break;
+        case Op.page:
+          document.documentElement.lang = op[1];
+          document.documentElement.dir = op[2] ? 'rtl' : 'ltr';
+          break;
         case Op.create: this.create(op[1], op[2], op[3], op[4]); break;
         case Op.destroy: this.destroy(op[1]); break;
         case Op.field: this.field(op[1], op[2], op[3]); break;

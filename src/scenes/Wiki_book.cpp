@@ -1,0 +1,103 @@
+// The rules book as both scenes hold it: a contents page and seven pages of rules, each page
+// made of fixed labels from the rules rows of the label table.
+#include "menu/Wiki.h"
+#include "scenes/Build.h"
+#include "scenes/Scenes.h"
+#include "text/Localizate_plus.h"
+
+using namespace build;
+
+namespace {
+struct Para {
+    int row;
+    const char* icon;  // a picture beside the paragraph, or nullptr
+};
+struct Page {
+    int heading;
+    std::vector<Para> paras;
+};
+
+// Pages in reading order; the contents page (0) comes first.
+const std::vector<Page>& pages() {
+    static const std::vector<Page> p = {
+        {43, {{49, "icon/detective"}, {50, "icon/unknown"}, {51, "icon/info"}}},
+        {44, {{52, "icon/skill_0"}, {53, "icon/skill_1"}}},
+        {44, {{54, "icon/skill_2"}, {55, "icon/skill_3"}, {56, "icon/skill_4"}, {57, "icon/action"}}},
+        {45, {{58, "icon/emo_0"}, {59, "icon/emo_1"}, {60, "icon/emo_2"}, {61, "icon/emo_3"}, {62, nullptr}}},
+        {46, {{63, "icon/sin_0"}, {64, "icon/sin_1"}, {65, "icon/sin_2"}}},
+        {47, {{66, "icon/people"}, {67, "icon/dead"}, {68, nullptr}}},
+        {48, {{-69, nullptr}, {70, "icon/star"}, {71, nullptr}, {-72, nullptr}, {73, "icon/killer"}}},
+    };
+    return p;
+}
+
+Node& fixed_label(Node& parent, std::string name, int row) {
+    Node& n = label(parent, std::move(name));
+    parent.scene().add<Localizate_plus>(n, row);
+    return n;
+}
+}  // namespace
+
+namespace {
+void build_book(Wiki& wiki) {
+    Node& holder = wiki.node();
+    Scene& scene = holder.scene();
+    Node& pan = panel(holder, "wiki_pan", false);
+    wiki.wiki_pan = &pan;
+
+    Node& head = panel(pan, "wiki_head");
+    image(head, "wiki_head_im", "icon/book");
+    fixed_label(head, "wiki_title", 42);
+    button(head, "wiki_close", [&wiki] { wiki.Close(); }, part_image).set_picture("icon/close");
+
+    Node& book = panel(pan, "wiki_pages");
+    // Contents: a heading per section, each opening its first page.
+    Node& contents = panel(book, indexed("wiki_page", 0));
+    wiki.panels.push_back(&contents);
+    fixed_label(contents, "wiki_page_title", 6);
+    Node& list = panel(contents, "wiki_contents");
+    int first_page = 1;
+    int last_heading = -1;
+    for (const Page& p : pages()) {
+        if (p.heading != last_heading) {
+            Node& entry = button(list, "wiki_contents_btn", [&wiki, first_page] { wiki.Open(first_page); }, part_text);
+            scene.add<Localizate_plus>(entry, p.heading);
+            last_heading = p.heading;
+        }
+        ++first_page;
+    }
+    label(contents, "wiki_credit", "Icons: game-icons.net, CC BY 3.0. Portraits: DiceBear Open Peeps, CC0.");
+
+    int n = 1;
+    for (const Page& p : pages()) {
+        Node& page = panel(book, indexed("wiki_page", n++));
+        wiki.panels.push_back(&page);
+        fixed_label(page, "wiki_page_title", p.heading);
+        Node& body = panel(page, "wiki_page_body");
+        for (const Para& para : p.paras) {
+            if (para.row < 0) {  // a sub-heading inside the page
+                fixed_label(body, "wiki_subtitle", -para.row);
+                continue;
+            }
+            Node& row = panel(body, "wiki_para");
+            if (para.icon) image(row, "wiki_para_im", para.icon);
+            fixed_label(row, "wiki_para_txt", para.row);
+        }
+    }
+    for (Node* p : wiki.panels) p->set_active(false);
+
+    Node& nav = panel(pan, "wiki_nav");
+    button(nav, "wiki_left", [&wiki] { wiki.List(-1); }, part_image).set_picture("icon/arrow_left");
+    wiki.page_txt = &label(nav, "wiki_page_txt");
+    button(nav, "wiki_contents_open", [&wiki] { wiki.Open(0); }, part_image).set_picture("icon/book");
+    button(nav, "wiki_right", [&wiki] { wiki.List(1); }, part_image).set_picture("icon/arrow_right");
+}
+}  // namespace
+
+Wiki& build_wiki(Node& canvas) {
+    // The book's object stays shown so that it starts with the scene; its panel is hidden.
+    Node& holder = panel(canvas, "wiki");
+    Wiki& wiki = canvas.scene().add<Wiki>(holder);
+    wiki.book_template = build_book;
+    return wiki;
+}
