@@ -21,7 +21,10 @@ void Main_screen::start() {
         if (fon) fon->set_picture(fons[std::size_t(r2)]);
     }
     Detect_language();
-    if (land_txt) land_txt->set_text(languages::Name(engine().prefs().get_string(pref_keys::land_code)));
+    const std::string code = engine().prefs().get_string(pref_keys::land_code);
+    if (land_txt) land_txt->set_text(languages::Name(code));
+    for (auto& [c, b] : land_buttons)
+        if (c == code) b->set_color(land_current);
     S = this;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Node.h"
 
 class Data;
 class Node;
@@ -24,6 +25,8 @@ public:
     std::vector<std::string> fons;
     Node* land_txt = nullptr;      // name of the current language
     Node* land_pan = nullptr;      // the language list
+    std::vector<std::pair<std::string, Node*>> land_buttons;  // code and button, in list order
+    Color land_current{214, 180, 120, 255};                   // marks the language in use
 
     // Before the fixed labels start, so that the very first menu already speaks the
     // language found on the first start.

@@ -23,6 +23,7 @@ void language_list(Node& canvas, Main_screen& ms) {
     for (std::string_view code : languages::codes) {
         Node& b = button(list, "land_btn", [&ms, code] { ms.Land_enter(std::string(code)); }, part_text);
         b.set_text(languages::Name(code));
+        ms.land_buttons.emplace_back(code, &b);
     }
 }
 }  // namespace

@@ -1,0 +1,71 @@
+// Languages in the page: the first start follows the browser's languages, the list changes
+// the language, Arabic runs right to left, and the rules book turns its pages.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { dist, serve, launch, shot, phone } from './support.mjs';
+
+let server, browser;
+before(async () => {
+  server = await serve(dist);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const text = (page, node) => page.locator(`[data-node="${node}"]`).first().textContent();
+
+test('the first start speaks the browser language, and the list changes it', async () => {
+  const context = await browser.newContext({ viewport: phone, locale: 'de-DE' });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.locator('[data-node="start_btn"]').waitFor();
+  assert.equal(await text(page, 'land_txt'), 'Deutsche');
+  assert.equal(await page.evaluate(() => localStorage.getItem('Land')), 'de');
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+
+  await page.locator('[data-node="land_btn_open"]').click();
+  assert.equal(await page.locator('[data-node="land_btn"]').count(), 16);
+  await shot(page, 'languages-phone');
+  await page.locator('[data-node="land_btn"]', { hasText: 'العربية' }).click();
+  await page.locator('[data-node="land_txt"]', { hasText: 'العربية' }).waitFor();
+  assert.equal(await page.evaluate(() => document.documentElement.dir), 'rtl');
+  assert.equal(await page.evaluate(() => localStorage.getItem('Land')), 'ar');
+  await shot(page, 'menu-ar-phone');
+
+  await page.locator('[data-node="land_btn_open"]').click();
+  await page.locator('[data-node="land_btn"]', { hasText: 'English' }).click();
+  await page.locator('[data-node="land_txt"]', { hasText: 'English' }).waitFor();
+  assert.equal(await page.evaluate(() => document.documentElement.dir), 'ltr');
+  assert.equal(await text(page, 'start_btn'), 'START');
+  await context.close();
+});
+
+for (const land of ['en', 'ru', 'ar', 'jp', 'hi']) {
+  test(`the rules book in ${land}`, async () => {
+    const context = await browser.newContext({ viewport: phone });
+    await context.addInitScript((l) => { if (!localStorage.getItem('Land')) localStorage.setItem('Land', l); }, land);
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.locator('[data-node="rules_btn"]').click();
+    await page.locator('[data-node="wiki_pan"]:visible').waitFor();
+    assert.equal(await text(page, 'wiki_page_txt'), '1/8');
+    await page.locator('[data-node="wiki_left"]').click();
+    assert.equal(await text(page, 'wiki_page_txt'), '8/8', 'back from the first page is the last');
+    await page.locator('[data-node="wiki_right"]').click();
+    await page.locator('[data-node="wiki_right"]').click();
+    await page.locator('[data-node="wiki_right"]').click();
+    assert.equal(await text(page, 'wiki_page_txt'), '3/8');
+    // Nothing spills out of the page box: the page scrolls within it instead.
+    const fits = await page.evaluate(() => {
+      const box = document.querySelector('[data-node="wiki_pages"]').getBoundingClientRect();
+      return [...document.querySelectorAll('[data-node="wiki_para_txt"]')]
+        .filter((e) => e.offsetParent)
+        .every((e) => { const r = e.getBoundingClientRect(); return r.left >= box.left - 1 && r.right <= box.right + 1; });
+    });
+    assert.ok(fits);
+    await shot(page, `rules-${land}-phone`);
+    await context.close();
+  });
+}
