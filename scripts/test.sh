@@ -16,4 +16,4 @@ build/native/bench_startup --benchmark_repetitions=5 --benchmark_report_aggregat
   --benchmark_min_time=0.2 2>/dev/null | grep -E "median|Benchmark" || true
 
 scripts/build_web.sh
-node --test --test-concurrency=1 tests/browser/
+node --test --test-concurrency=1 tests/browser/ tools/assets/

@@ -1,0 +1,101 @@
+// Checks the asset pipeline end to end: node --test tools/assets/
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { spawnSync } from 'node:child_process';
+import { Resvg } from '@resvg/resvg-js';
+import { generate, committedDir } from './generate.mjs';
+import { icons, music, sfx } from './catalog.mjs';
+import { headerText, headerPath } from './asset_list.mjs';
+import { loudness, probeSeconds } from './audio.mjs';
+
+const hasFfmpeg = spawnSync('ffprobe', ['-version']).status === 0;
+
+function tree(dir, base = dir, out = {}) {
+  for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+    const p = path.join(dir, e.name);
+    if (e.isDirectory()) tree(p, base, out);
+    else out[path.relative(base, p).split(path.sep).join('/')] = fs.readFileSync(p);
+  }
+  return out;
+}
+
+const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'assets-test-'));
+const a = path.join(tmp, 'a'), b = path.join(tmp, 'b');
+const manifest = generate(a);
+generate(b);
+const files = tree(a);
+test.after(() => fs.rmSync(tmp, { recursive: true, force: true }));
+
+test('two builds give the same bytes, and the manifest lists exactly the files written', () => {
+  const other = tree(b);
+  assert.deepEqual(Object.keys(other).sort(), Object.keys(files).sort());
+  for (const [f, data] of Object.entries(files)) assert.ok(data.equals(other[f]), `${f} differs between builds`);
+
+  const listed = new Set(['manifest.json', ...Object.values(manifest.pictures), ...Object.values(manifest.app),
+    ...Object.values(manifest.sounds).flat()]);
+  assert.deepEqual([...listed].sort(), Object.keys(files).sort());
+  assert.deepEqual(JSON.parse(files['manifest.json']), manifest);
+  for (const id of [...sfx, ...music]) assert.deepEqual(manifest.sounds[id], [`${id}.opus`, `${id}.m4a`]);
+  for (const name of Object.keys(icons)) assert.equal(manifest.pictures[`icon/${name}`], `icon/${name}.svg`);
+  for (const id of ['bg/fon_0', 'bg/fon_1', 'bg/fon_2', 'bg/fon_3', 'bg/fon_4', 'bg/menu']) assert.ok(manifest.pictures[id]);
+});
+
+test('every picture parses, icons carry a baked light fill, portraits are 24+ a gender and all look different', () => {
+  const thumbs = new Map();
+  for (const [id, file] of Object.entries(manifest.pictures)) {
+    const svg = files[file].toString('utf8');
+    assert.ok(!svg.includes('currentColor'), `${id} uses currentColor`);
+    const px = new Resvg(svg, { fitTo: { mode: 'width', value: 64 } }).render().pixels;
+    if (id.startsWith('portrait/')) thumbs.set(id, px);
+  }
+  for (const g of ['man', 'woman']) {
+    for (let i = 0; i < 24; i++) assert.ok(thumbs.has(`portrait/${g}_${String(i).padStart(2, '0')}`));
+  }
+  // Mean absolute difference of the 64 px renders: near-duplicates would sit close to zero.
+  const ids = [...thumbs.keys()];
+  for (let i = 0; i < ids.length; i++) {
+    for (let j = i + 1; j < ids.length; j++) {
+      const p = thumbs.get(ids[i]), q = thumbs.get(ids[j]);
+      let d = 0;
+      for (let k = 0; k < p.length; k++) d += Math.abs(p[k] - q[k]);
+      assert.ok(d / p.length > 2, `${ids[i]} and ${ids[j]} look alike`);
+    }
+  }
+  const icon = files['icon/house.svg'].toString('utf8');
+  assert.match(icon, /fill="#f3e9d2"/);
+});
+
+test('the app icons are PNGs of the sizes the web app manifest names', () => {
+  for (const [name, size] of [['icon-192', 192], ['icon-512', 512], ['icon-512-maskable', 512]]) {
+    const png = files[manifest.app[name]];
+    assert.equal(png.toString('latin1', 1, 4), 'PNG');
+    assert.equal(png.readUInt32BE(16), size);
+    assert.equal(png.readUInt32BE(20), size);
+  }
+});
+
+test('the header matches the catalogue and the committed music', { skip: !hasFfmpeg && 'needs ffprobe' }, () => {
+  const text = fs.readFileSync(headerPath, 'utf8');
+  assert.equal(text, headerText(), 'src/scenes/Asset_list.h is stale: run node tools/assets/asset_list.mjs');
+  for (const id of text.match(/"[a-z]+\/[a-z_0-9]+"/g).map((s) => s.slice(1, -1))) {
+    assert.ok(manifest.pictures[id] || manifest.sounds[id], `${id} is in the header but not in the manifest`);
+  }
+});
+
+test('sounds are short and quiet, music is 60-90 s near -18 LUFS', { skip: !hasFfmpeg && 'needs ffmpeg' }, () => {
+  for (const id of sfx) {
+    const f = path.join(committedDir, `${id}.opus`);
+    assert.ok(probeSeconds(f) < 1.5, `${id} is too long`);
+    assert.ok(loudness(f).truePeak < -3, `${id} is too loud`);
+  }
+  for (const id of music) {
+    const f = path.join(committedDir, `${id}.opus`);
+    const s = probeSeconds(f);
+    assert.ok(s >= 60 && s <= 90, `${id} lasts ${s} s`);
+    const { lufs } = loudness(f);
+    assert.ok(Math.abs(lufs + 18) <= 1.5, `${id} is at ${lufs} LUFS`);
+  }
+});

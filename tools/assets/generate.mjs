@@ -1,0 +1,84 @@
+// Writes the game's pictures, the committed sounds and manifest.json into OUT_DIR.
+// Usage: node tools/assets/generate.mjs OUT_DIR
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { Resvg } from '@resvg/resvg-js';
+import { portraits, icons, backgrounds, sfx, music, soundFormats } from './catalog.mjs';
+import { portraitSvg } from './portraits.mjs';
+import { iconSvg } from './icons.mjs';
+import { backgroundSvgs } from './backgrounds.mjs';
+import { appIconSvg } from './app_icon.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const committedDir = path.resolve(here, '../../web/assets');
+
+function write(file, data) {
+  fs.mkdirSync(path.dirname(file), { recursive: true });
+  fs.writeFileSync(file, data);
+}
+
+// Resvg draws no text here, so system fonts are never loaded: same bytes on every machine.
+const png = (svg, width) => new Resvg(svg, { fitTo: { mode: 'width', value: width }, font: { loadSystemFonts: false } })
+  .render().asPng();
+
+export function buildPictures() {
+  const pictures = {};
+  for (const p of [...portraits.man, ...portraits.woman]) pictures[p.id] = { file: p.file, svg: portraitSvg(p) };
+  for (const [name, [icon, turns = 0]] of Object.entries(icons)) {
+    pictures[`icon/${name}`] = { file: `icon/${name}.svg`, svg: iconSvg(icon, turns) };
+  }
+  for (const id of backgrounds) pictures[id] = { file: `${id}.svg`, svg: backgroundSvgs[id]() };
+  return pictures;
+}
+
+function copyTree(from, to) {
+  if (!fs.existsSync(from)) return;
+  for (const entry of fs.readdirSync(from, { withFileTypes: true })) {
+    const a = path.join(from, entry.name), b = path.join(to, entry.name);
+    if (entry.isDirectory()) copyTree(a, b);
+    else { fs.mkdirSync(to, { recursive: true }); fs.copyFileSync(a, b); }
+  }
+}
+
+export function generate(outDir) {
+  const manifest = { pictures: {}, sounds: {}, app: {} };
+  for (const [id, { file, svg }] of Object.entries(buildPictures())) {
+    write(path.join(outDir, file), svg);
+    manifest.pictures[id] = file;
+  }
+
+  const icon = appIconSvg(), maskable = appIconSvg({ maskable: true });
+  const app = {
+    'icon.svg': icon,
+    'icon-192.png': png(icon, 192),
+    'icon-512.png': png(icon, 512),
+    'icon-512-maskable.png': png(maskable, 512),
+  };
+  for (const [name, data] of Object.entries(app)) {
+    write(path.join(outDir, 'app', name), data);
+    manifest.app[name.replace(/\.[a-z]+$/, '')] = `app/${name}`;
+  }
+
+  copyTree(committedDir, outDir);
+  const missing = [];
+  for (const id of [...sfx, ...music]) {
+    const files = soundFormats.map((ext) => `${id}.${ext}`);
+    for (const f of files) if (!fs.existsSync(path.join(committedDir, f))) missing.push(f);
+    manifest.sounds[id] = files;
+  }
+  if (missing.length) throw new Error(`missing committed sounds in web/assets: ${missing.join(', ')}`);
+
+  write(path.join(outDir, 'manifest.json'), JSON.stringify(manifest, null, 1) + '\n');
+  return manifest;
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const out = process.argv[2];
+  if (!out) {
+    console.error('usage: node tools/assets/generate.mjs OUT_DIR');
+    process.exit(2);
+  }
+  const m = generate(path.resolve(out));
+  console.log(`assets: ${Object.keys(m.pictures).length} pictures, ${Object.keys(m.sounds).length} sounds -> ${out}`);
+}
