@@ -90,8 +90,22 @@ public:
     Node& Inst_in_canvas_return(const Template& t);
     void Info_win(std::string_view title, std::string_view info);
     void Icon_info(int num);
+    void Shop(int num);             // opens the key-shop offer window for offer num
     float Skill_eff(int skill_num) const;
     Routine Audio_Player();
+
+    // ---- Counters of the game ----
+    int Last_crim() const;             // killers not in prison
+    int Prison() const;                // killers in prison
+    int Last_sus() const;              // people neither dead nor in prison
+    bool Can_kill(int sus_num) const;  // alive and innocent
+    int Last_days() const;             // days left; below 0 once the limit is passed
+    int Action_plus_price() const;     // medals for the next extra action
+
+    // ---- Rewards ----
+    int Mission_rez_star() const;
+    int Mission_win_medal(bool win) const;
+    int Mission_key() const;
 
     Rng& rng() const;
     Prefs& prefs() const;

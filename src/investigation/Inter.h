@@ -1,14 +1,18 @@
-// The investigation screen: its start, the portrait and name pools, and its widgets.
+// The investigation screen: the game's day and night, the skills, the dossiers, the verdict
+// and the reward, with every widget of the screen and its windows.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "game/Data.h"
 #include "platform/Behaviour.h"
+#include "platform/Sound.h"
 
-class Data;
 class Node;
+class Skill;
+class Suspect;
 struct Save;
 
 class Inter final : public Behaviour {
@@ -18,13 +22,82 @@ public:
     Data* data = nullptr;
     Save* save = nullptr;
 
-    // Supplied with the scene.
+    // ---- Supplied with the scene: the main screen ----
     Node* fon = nullptr;
     std::vector<std::string> fons;
-    std::vector<std::string> avatars_man;    // taken out as they are handed, so no two people share one
+    Node* night = nullptr;             // the night overlay
+    Node* night_clue_txt = nullptr;
+    std::vector<Sound_player> kill_sounds;
+    Node* main_crim_txt = nullptr;
+    Node* main_sus_txt = nullptr;
+    Node* main_day_txt = nullptr;
+    Node* main_day_last_txt = nullptr;
+    Node* main_action_last_txt = nullptr;
+    Node* main_action_plus_price_txt = nullptr;
+    Node* main_medals_txt = nullptr;
+    Node* main_action_plus_price_obj = nullptr;
+    Node* skills_pan = nullptr;
+    std::vector<Skill*> skills;        // every skill button, for redrawing
+    Node* menu_confirm = nullptr;      // "leave the game?" before the menu control leaves
+    Node* main_sus_btn_txt = nullptr;  // caption of the control that opens the suspect list
+
+    // ---- Pictures ----
+    std::vector<std::string> avatars_man;  // taken out as they are handed, so no two people share one
     std::vector<std::string> avatars_woman;
+    std::array<std::string, 4> emo_sprites, motiv_sprites, suspective_sprites, suspective_pl_sprites;
+    std::array<std::string, 5> skills_sprites;
+    std::string unknown_sprite, dead_sprite, arest_sprite;
+
+    // ---- The suspect list and the two dossiers ----
     Node* all_sus_pan = nullptr;
     Node* all_sus_pan_title = nullptr;
+    Node* all_sus_pan_skill_info = nullptr;
+    Node* sus_win = nullptr;
+    Node* sus_win_avatar = nullptr;
+    Node* sus_win_title = nullptr;
+    Node* sus_win_gender = nullptr;
+    Node* sus_win_info_1 = nullptr;
+    Node* sus_win_info_2 = nullptr;
+    Node* sus_win_con_info = nullptr;
+    std::array<Node*, 5> sus_win_skill_use_txt{};
+    std::array<Node*, 3> sus_win_con_sus_name{};
+    Node* sus_win_sin_im = nullptr;
+    Node* sus_win_emo_im = nullptr;
+    Node* sus_win_suspective_im = nullptr;
+    Node* sus_win_suspective_pl_im = nullptr;
+    std::array<Node*, 3> sus_win_con_act{}, sus_win_con_deact{}, sus_win_con_sus_dead{}, sus_win_con_sus{},
+        sus_win_con_type{};
+    Suspect* sus_chose_now = nullptr;
+    Node* dead_win = nullptr;
+    Node* dead_win_avatar = nullptr;
+    Node* dead_win_motiv_im = nullptr;
+    Node* dead_win_title = nullptr;
+    std::vector<Node*> dead_win_con_act, dead_win_con_deact, dead_win_con_sus, dead_win_con_type,
+        dead_win_con_sus_mask, dead_win_con_sus_name;  // N rows each
+
+    // ---- The investigation panel and the result window ----
+    Node* detect_pan = nullptr;
+    Node* detect_pan_crim = nullptr;
+    Node* detect_pan_prison = nullptr;
+    Node* detect_pan_sus = nullptr;
+    Node* detect_pan_day = nullptr;
+    Node* detect_pan_day_last = nullptr;
+    std::vector<Node*> detect_pan_kill_avatar, detect_pan_kill_motiv, detect_pan_kill_name;  // M rows
+    Node* rez_win = nullptr;
+    Node* rez_win_key_obj = nullptr;
+    Node* rez_win_med_return_obj = nullptr;
+    Node* rez_win_stars = nullptr;
+    Node* rez_win_killers = nullptr;
+    Node* rez_win_x2_but = nullptr;
+    Node* rez_win_title = nullptr;
+    Node* rez_win_info = nullptr;
+    Node* rez_win_medals = nullptr;
+    Node* rez_win_keys = nullptr;
+    Node* rez_win_med_return_medals = nullptr;
+    std::vector<Node*> rez_win_star;
+    std::vector<Node*> rez_win_killers_avatar, rez_win_killers_mask, rez_win_killers_name;  // K slots
+
+    Template detect_win_template;
 
     static const std::array<const char*, 22> name_man;
     static const std::array<const char*, 22> name_woman;
@@ -35,7 +108,61 @@ public:
     void start() override;
     void on_destroy() override;
 
+    // ---- Day and night ----
     Routine After_Start();
+    void Up_main_char();
+    void Kill();
+    void Skip();
+    Routine New_day();
+    void Buy_action();
+    bool Night_running() const { return night_running_; }
+
+    // ---- People ----
     std::string Avatar_gen(bool man);
     std::string Name_gen(bool man);
+
+    // ---- Skills ----
+    void Use_skill(int skill_num, Suspect* sus);
+    void Up_skills();
+    void Skill_use_escape();
+
+    // ---- Clue windows: pair, picture and plain forms ----
+    void Detect_win(std::string_view title, std::string_view info, const Suspect& sus_1, const Suspect& sus_2,
+                    const std::string& motiv);
+    void Detect_win(std::string_view title, std::string_view info, const Suspect& sus, const std::string& charact);
+    void Detect_win(std::string_view title, std::string_view info, const Suspect& sus);
+
+    // ---- Dossiers ----
+    void Open_sus_pan_all(bool skill);
+    void Open_sus_info(Suspect* sus);
+    void Open_sus_info_for_dead(Suspect* sus);
+    void Suspected_pl_change();
+    void Close_sus_pan_all();
+    void Close_sus_win();
+    void Close_dead_win();
+
+    // ---- Verdict and reward ----
+    void Open_detect_pan();
+    void Close_detect_pan();
+    void Exam_win_lose();
+    void Win();
+    void Lose();
+    void Video(int type);
+    void Menu_after_rez();
+    void Menu();
+    void Menu_confirm_open();
+    void Menu_confirm_close();
+    bool Over() const { return over_; }
+
+private:
+    void Clue_one(std::string_view title, std::string_view info, const Suspect& sus, const std::string* charact);
+    void Arrest(Suspect& p);
+    void Search(Suspect& p);
+    void Poll(Suspect& p);
+    bool Victim_left() const;
+    Suspect& person(int num) const;
+    static void Mask(Node* mask, const Suspect& s, const std::string& dead, const std::string& arrested);
+
+    bool night_running_ = false;
+    bool over_ = false;  // the result window is up: the day and the skills are done
 };

@@ -43,13 +43,3 @@ void Suspect::Ini() {
     avatar = Inter::S->Avatar_gen(man);
     name_string = Inter::S->Name_gen(man);
 }
-
-void Suspect::on_shown() { Up_card(); }
-
-void Suspect::Up_card() {
-    if (name_txt) name_txt->set_text(name_string);
-    if (avatar_im) avatar_im->set_picture(avatar);
-    if (life_obj) life_obj->set_active(!dead && !prison);
-    if (dead_obj) dead_obj->set_active(dead);
-    if (arest_obj) arest_obj->set_active(prison);
-}

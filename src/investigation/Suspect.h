@@ -42,4 +42,6 @@ public:
     void Ini();
     void on_shown() override;  // the card redraws each time it is shown
     void Up_card();
+    void Open_sus_info();        // a tap on the portrait
+    void Suspected_pl_change();  // a tap on the note badge
 };

@@ -1,7 +1,10 @@
 #include "menu/Main_screen.h"
 
+#include <algorithm>
+
 #include "game/Data.h"
 #include "game/Pref_keys.h"
+#include "game/Settings.h"
 #include "menu/Wiki.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -20,12 +23,19 @@ void Main_screen::start() {
         const int r2 = rng.range(0, int(fons.size()));
         if (fon) fon->set_picture(fons[std::size_t(r2)]);
     }
+    if (Data::miss_open_rezult) {
+        // Back from a campaign game: straight to the map, once.
+        if (miss_pan) miss_pan->set_active(true);
+        Up_miss_pan();
+        Data::miss_open_rezult = false;
+    }
     Detect_language();
     const std::string code = engine().prefs().get_string(pref_keys::land_code);
     if (land_txt) land_txt->set_text(languages::Name(code));
     for (auto& [c, b] : land_buttons)
         if (c == code) b->set_color(land_current);
     S = this;
+    Up_price_tag();
 }
 
 void Main_screen::Detect_language() {
@@ -42,6 +52,72 @@ void Main_screen::Detect_language() {
 void Main_screen::on_destroy() {
     if (S == this) S = nullptr;
 }
+
+void Main_screen::Up_miss_pan() {
+    if (!save) return;
+    if (miss_pan_key) miss_pan_key->set_text(Data::Num(save->key));
+    if (miss_pan_medal) miss_pan_medal->set_text(Data::Num(save->medal));
+    // A damaged record may hold counts no game writes; each mission counts 0 to 3 stars.
+    long long stars = 0;
+    for (int r : save->miss_rezult) stars += std::clamp(r, 0, stars_per_mission);
+    // What can really be earned: three stars for each mission of the campaign.
+    const double total = double(stars_per_mission) * double(Data::miss_sus_quan.size());
+    if (miss_pan_stars_all)
+        miss_pan_stars_all->set_text(Txt::Format("{0}/{1}", {Data::Num(double(stars)), Data::Num(total)}));
+}
+
+void Main_screen::Miss_pan_open() {
+    if (data) data->sound_list_long.play();
+    if (miss_pan) miss_pan->set_active(true);
+    Up_miss_pan();
+}
+
+void Main_screen::Miss_pan_close() {
+    if (data) data->sound_list.play();
+    if (miss_pan) miss_pan->set_active(false);
+}
+
+void Main_screen::Pl_game() {
+    if (!data || !save) return;
+    if (!save->pl_level_open) {
+        data->Shop(0);
+        return;
+    }
+    data->sound_list.play();
+    if (pl_game_pan) pl_game_pan->set_active(true);
+}
+
+void Main_screen::Pl_game_close() {
+    if (data) data->sound_list.play();
+    if (pl_game_pan) pl_game_pan->set_active(false);
+}
+
+void Main_screen::Up_skill_open() {
+    // The panel plays its own sound each time it is shown.
+    if (up_skill_pan) up_skill_pan->set_active(true);
+}
+
+void Main_screen::Up_skill_close() {
+    if (data) data->sound_list.play();
+    if (up_skill_pan) up_skill_pan->set_active(false);
+}
+
+void Main_screen::Up_price_tag() {
+    if (!pl_game_but_price || !save) return;
+    pl_game_but_price->set_active(!save->pl_level_open);
+    for (Node* c : pl_game_but_price->children())
+        if (c->parts() & part_text) {
+            c->set_text(Data::Num(Data::shop_price[0]));
+            break;
+        }
+}
+
+void Main_screen::Review() {
+    engine().app().open_url(std::string(settings::store_page) + engine().app().application_id());
+    engine().prefs().set_int(pref_keys::review_done, 1);
+}
+
+void Main_screen::Other_Games() { engine().app().open_url(settings::developer_page); }
 
 void Main_screen::Land_enter(const std::string& a) {
     engine().prefs().set_string(pref_keys::land_code, a);

@@ -1,9 +1,39 @@
 #include "menu/Miss_proxy.h"
 
+#include <string>
+
 #include "game/Data.h"
 #include "menu/Main_screen.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+
+int Miss_proxy::Diff_badge(float d) {
+    // Single precision on purpose: a table's 0.85f takes the easy badge, its 1.15f the hard one.
+    if (d <= 0.85f) return 0;
+    if (d >= 1.15f) return 2;
+    return 1;
+}
+
+void Miss_proxy::start() {
+    Data* data = Data::S;
+    if (!data || num < 0 || num >= int(Data::miss_sus_quan.size())) return;
+    const auto m = std::size_t(num);
+    if (num_txt) num_txt->set_text(std::to_string(num + 1));
+    if (crim) crim->set_text(std::to_string(Data::miss_crim_quan[m]));
+    if (sus) sus->set_text(std::to_string(Data::miss_sus_quan[m]));
+    if (main_im && m < data->miss_sprites.size()) main_im->set_picture(data->miss_sprites[m]);
+    const auto badge = std::size_t(Diff_badge(Data::miss_diff[m]));
+    if (diff && badge < data->miss_diff_sprites.size()) diff->set_picture(data->miss_diff_sprites[badge]);
+
+    const std::vector<int>& rezult = data->save.miss_rezult;
+    const int earned = m < rezult.size() ? rezult[m] : 0;
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        if (stars[i]) stars[i]->set_image_color(int(i) < earned ? colors::white : data->deact);
+
+    const bool open = num == 0 || (m - 1 < rezult.size() && rezult[m - 1] >= 1);
+    if (button) button->set_interactable(open);
+    if (locked) locked->set_active(!open);
+}
 
 void Miss_proxy::Start_miss() {
     Data& data = *Data::S;

@@ -25,6 +25,14 @@ void Engine::load_scene(std::string_view name) {
     if (busy_ == 0) settle();
 }
 
+void Engine::unload_scene() {
+    if (!scene_) return;
+    const int root = scene_->root().id();
+    if (old_root_ == 0 && root < batch_first_id_) old_root_ = root;
+    next_id_ = scene_->next_free_id();
+    scene_.reset();
+}
+
 void Engine::settle() {
     ++busy_;
     // A load may itself ask for a load (a scene that moves on at once); bounded, to be safe.

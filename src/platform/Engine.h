@@ -29,6 +29,7 @@ public:
 
     void add_scene(std::string name, Builder builder);
     void load_scene(std::string_view name);
+    void unload_scene();  // ends the current scene with nothing after it (tools and tests)
     Scene* scene() const { return scene_.get(); }
 
     Rng& rng() const { return *services_.rng; }

@@ -14,6 +14,7 @@ void Node::release() {
     std::vector<Node*>().swap(children_);
     std::vector<Behaviour*>().swap(behaviours_);
     std::vector<std::function<void()>>().swap(handlers_);
+    lazy_ = nullptr;
 }
 
 void Node::mark(Field f) {
@@ -31,6 +32,11 @@ bool Node::shown() const {
 }
 
 void Node::set_active(bool on) {
+    if (on && lazy_) {
+        auto build = std::move(lazy_);
+        lazy_ = nullptr;
+        build(*this);
+    }
     if (active_ == on) return;
     const bool parent_shown = !parent_ || parent_->shown();
     active_ = on;

@@ -83,6 +83,11 @@ public:
 
     void play(std::string_view animation);
 
+    // Children made by `build` the first time this node is shown, not with the scene: a
+    // window most games never open costs nothing at the start.
+    void build_on_first_show(std::function<void(Node&)> build) { lazy_ = std::move(build); }
+    bool built() const { return !lazy_; }
+
     // First descendant with this name, depth first; nullptr if none.
     Node* find(std::string_view name) const;
     // Index of this node among its parent's children.
@@ -122,4 +127,5 @@ private:
     std::vector<Node*> children_;
     std::vector<Behaviour*> behaviours_;
     std::vector<std::function<void()>> handlers_;
+    std::function<void(Node&)> lazy_;
 };

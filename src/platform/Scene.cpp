@@ -31,11 +31,18 @@ Scene::~Scene() {
         }
 }
 
+Scene::Node_store::~Node_store() {
+    for (std::size_t i = 0; i < count_; ++i) (*this)[i].~Node();
+}
+
 Node& Scene::create(Node* parent, std::string name, unsigned parts) {
     if (!parent && root_) parent = root_;
     const int id = first_id_ + int(nodes_.size());
     Node& n = nodes_.emplace_back(*this, id, parent, std::move(name), parts);
-    if (parent) parent->children_.push_back(&n);
+    if (parent) {
+        if (parent->children_.empty()) parent->children_.reserve(8);  // most nodes have a few children
+        parent->children_.push_back(&n);
+    }
     created.push_back(id);
     ++live_nodes_;
     return n;
@@ -206,8 +213,8 @@ void Scene::collect_garbage() {
     std::erase_if(anims, [this](const Anim_event& a) { return node_by_id(a.node) == nullptr; });
     std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
     // The slot of a dead node stays until the scene ends; what it held is let go now.
-    for (auto& n : nodes_)
-        if (!n.alive_) n.release();
+    for (std::size_t i = 0; i < nodes_.size(); ++i)
+        if (!nodes_[i].alive_) nodes_[i].release();
 }
 
 void Scene::for_each_behaviour(const std::function<void(Behaviour&)>& fn) {

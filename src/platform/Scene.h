@@ -2,7 +2,7 @@
 // batch handed to the host.
 #pragma once
 
-#include <deque>
+#include <new>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,7 +108,34 @@ private:
     int live_nodes_ = 0;
     int live_behaviours_ = 0;
     Node* root_ = nullptr;
-    std::deque<Node> nodes_;  // index: id - first_id_; one block for many nodes, addresses stay put
+    // Nodes in blocks of 64, index id - first_id_: few allocations, and addresses stay put.
+    class Node_store {
+    public:
+        Node_store() = default;
+        Node_store(const Node_store&) = delete;
+        Node_store& operator=(const Node_store&) = delete;
+        ~Node_store();
+        template <class... Args>
+        Node& emplace_back(Args&&... args) {
+            if (count_ % block == 0) blocks_.emplace_back(new Slot[block]);  // raw storage: no zeroing
+            Node* n = new (blocks_.back()[count_ % block].bytes) Node(std::forward<Args>(args)...);
+            ++count_;
+            return *n;
+        }
+        Node& operator[](std::size_t i) const {
+            return *std::launder(reinterpret_cast<Node*>(blocks_[i / block][i % block].bytes));
+        }
+        std::size_t size() const { return count_; }
+
+    private:
+        static constexpr std::size_t block = 64;
+        struct Slot {
+            alignas(Node) unsigned char bytes[sizeof(Node)];
+        };
+        std::vector<std::unique_ptr<Slot[]>> blocks_;
+        std::size_t count_ = 0;
+    };
+    Node_store nodes_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<Behaviour*> pending_start_;
     std::vector<Running> routines_;

@@ -1,32 +1,327 @@
-// The game scene "Game": one investigation.
+// The game scene "Game": one investigation. Composition only: which widgets exist, their
+// numbers, and which control calls which operation.
 #include "game/Data.h"
+#include "investigation/Detect_win.h"
 #include "investigation/Inter.h"
+#include "investigation/Skill.h"
 #include "investigation/Suspect.h"
 #include "scenes/Asset_list.h"
 #include "scenes/Build.h"
 #include "scenes/Scenes.h"
+#include "text/Localizate_plus.h"
 
 using namespace build;
 
 namespace {
+constexpr int victim_rows = 19;   // N: everybody else can hold a grudge against a victim
+constexpr int murder_rows = 19;   // M: a game has at most 19 murders
+constexpr int killer_slots = 4;   // K: the most killers of a game
+
+Node& fixed_label(Node& parent, std::string name, int row) {
+    Node& n = label(parent, std::move(name));
+    parent.scene().add<Localizate_plus>(n, row);
+    return n;
+}
+
+Node& icon_button(Node& parent, std::string name, const char* picture, std::function<void()> on_press) {
+    Node& b = button(parent, std::move(name), std::move(on_press), part_image);
+    b.set_picture(picture);
+    return b;
+}
+
 // A person's card: portrait (its tap target), name, what is known, and its state.
 Suspect& person_card(Node& parent, int num) {
     Node& card = panel(parent, indexed("suspect_all", num));
     Suspect& s = parent.scene().add<Suspect>(card);
     s.num = num;
-    s.avatar_im = &button(card, "avatar_im", {}, part_image);
-    s.name_txt = &label(card, "name_txt");
-    Node& badges = panel(card, "badges");
-    s.emo_im = &image(badges, "emo_im");
-    s.sin_im = &image(badges, "sin_im");
-    s.suspected_im = &image(badges, "suspected_im");
-    s.suspected_pl_im = &button(badges, "suspected_pl_im", {}, part_image);
+    s.avatar_im = &button(card, "avatar_im", [&s] { s.Open_sus_info(); }, part_image);
     s.life_obj = &panel(card, "life_obj");
     s.dead_obj = &image(card, "dead_obj", "icon/dead");
     s.arest_obj = &image(card, "arest_obj", "icon/arrested");
     s.dead_obj->set_active(false);
     s.arest_obj->set_active(false);
+    s.name_txt = &label(card, "name_txt");
+    Node& badges = panel(card, "badges");
+    s.emo_im = &image(badges, "emo_im");
+    s.sin_im = &image(badges, "sin_im");
+    s.suspected_im = &image(badges, "suspected_im");
+    s.suspected_pl_im = &button(badges, "suspected_pl_im", [&s] { s.Suspected_pl_change(); }, part_image);
+    for (Node* b : {s.emo_im, s.sin_im, s.suspected_im}) b->set_enabled(false);
     return s;
+}
+
+Skill& skill_button(Node& parent, std::string name, int num, bool on_sus, Inter& inter) {
+    Node& b = button(parent, std::move(name), {});
+    Skill& s = parent.scene().add<Skill>(b);
+    b.on_press([&s] { s.Use(); });
+    s.num = num;
+    s.on_sus = on_sus;
+    s.im = &image(b, "im");
+    s.quan_txt = &label(b, "quan_txt");
+    s.price_obj = &panel(b, "price_obj", false);
+    image(*s.price_obj, "price_im", "icon/medal");
+    s.price_txt = &label(*s.price_obj, "price_txt");
+    inter.skills.push_back(&s);
+    return s;
+}
+
+Node& clue_window(Node& parent) {
+    Node& win = panel(parent, "detect_win");
+    Detect_win& w = parent.scene().add<Detect_win>(win);
+    Node& box = panel(win, "detect_win_box");
+    icon_button(box, "close", "icon/close", [&w] { w.Close(); });
+    w.title = &label(box, "title");
+    w.conflict = &panel(box, "conflict");
+    Node& one = panel(*w.conflict, "conflict_sus1");
+    w.conflict_sus1_im = &image(one, "conflict_sus1_im");
+    w.conflict_sus1_im_mask = &image(one, "conflict_sus1_im_mask");
+    w.conflict_sus1_name = &label(one, "conflict_sus1_name");
+    w.conflict_motiv_im = &image(*w.conflict, "conflict_motiv_im");
+    Node& two = panel(*w.conflict, "conflict_sus2");
+    w.conflict_sus2_im = &image(two, "conflict_sus2_im");
+    w.conflict_sus2_im_mask = &image(two, "conflict_sus2_im_mask");
+    w.conflict_sus2_name = &label(two, "conflict_sus2_name");
+    w.charact = &panel(box, "charact");
+    Node& sus = panel(*w.charact, "charact_sus");
+    w.charact_sus_im = &image(sus, "charact_sus_im");
+    w.charact_sus_im_mask = &image(sus, "charact_sus_im_mask");
+    w.charact_sus_name = &label(sus, "charact_sus_name");
+    w.charact_char_im = &image(*w.charact, "charact_char_im");
+    w.info = &label(box, "info");
+    return win;
+}
+
+void main_bar(Node& screen, Inter& inter, Data& data) {
+    Node& bar = panel(screen, "main_bar");
+    Node& crim = button(bar, "main_crim", [&data] { data.Icon_info(0); });
+    image(crim, "main_crim_im", "icon/killer");
+    inter.main_crim_txt = &label(crim, "main_crim_txt");
+    Node& sus = button(bar, "main_sus", [&data] { data.Icon_info(1); });
+    image(sus, "main_sus_im", "icon/people");
+    inter.main_sus_txt = &label(sus, "main_sus_txt");
+    Node& day = panel(bar, "main_day");
+    inter.main_day_txt = &label(day, "main_day_txt");
+    inter.main_day_last_txt = &label(day, "main_day_last_txt");
+    Node& medals = button(bar, "main_medals", [&data] { data.Icon_info(2); });
+    image(medals, "main_medals_im", "icon/medal");
+    inter.main_medals_txt = &label(medals, "main_medals_txt");
+    icon_button(bar, "main_menu_btn", "icon/menu", [&inter] { inter.Menu_confirm_open(); });
+}
+
+void main_center(Node& screen, Inter& inter) {
+    Node& center = panel(screen, "main_center");
+    Node& people = button(center, "main_sus_btn", [&inter] { inter.Open_sus_pan_all(false); });
+    image(people, "main_sus_btn_im", "icon/people");
+    inter.main_sus_btn_txt = &label(people, "main_sus_btn_txt");
+    Node& detect = button(center, "main_detect_btn", [&inter] { inter.Open_detect_pan(); });
+    image(detect, "main_detect_btn_im", "icon/notebook");
+    fixed_label(detect, "main_detect_btn_txt", 37);
+
+    Node& actions = panel(screen, "main_actions");
+    image(actions, "main_action_im", "icon/action");
+    inter.main_action_last_txt = &label(actions, "main_action_last_txt");
+    Node& buy = panel(actions, "main_action_plus_price_obj", false);
+    inter.main_action_plus_price_obj = &buy;
+    Node& buy_btn = button(buy, "main_action_buy", [&inter] { inter.Buy_action(); }, part_text);
+    buy_btn.set_text("+1");
+    image(buy_btn, "main_action_buy_im", "icon/medal");
+    inter.main_action_plus_price_txt = &label(buy_btn, "main_action_plus_price_txt");
+}
+
+void skill_bar(Node& screen, Inter& inter) {
+    Node& pan = panel(screen, "skills_pan", false);
+    inter.skills_pan = &pan;
+    Node& row = panel(pan, "skills_row");
+    for (int i = 0; i < 5; ++i) skill_button(row, indexed("skill", i), i, false, inter);
+    icon_button(pan, "main_bed", "icon/bed", [&inter] { inter.Skip(); });
+}
+
+void suspect_list(Node& screen, Inter& inter, Data& data) {
+    Node& list = panel(screen, "all_sus_pan", false);
+    inter.all_sus_pan = &list;
+    Node& head = panel(list, "all_sus_pan_head");
+    inter.all_sus_pan_title = &label(head, "all_sus_pan_title");
+    icon_button(head, "all_sus_pan_close", "icon/close", [&inter] { inter.Close_sus_pan_all(); });
+    inter.all_sus_pan_skill_info = &label(list, "all_sus_pan_skill_info");
+    Node& grid = panel(list, "sus_list");
+    for (int i = 0; i < 20; ++i) data.suspect_all.push_back(&person_card(grid, i));
+}
+
+void suspect_window(Node& screen, Inter& inter, Data& data) {
+    Node& win = panel(screen, "sus_win", false);
+    inter.sus_win = &win;
+    win.build_on_first_show([&](Node&) {
+        Node& box = panel(win, "sus_win_box");
+        icon_button(box, "sus_win_close", "icon/close", [&inter] { inter.Close_sus_win(); });
+        Node& top = panel(box, "sus_win_top");
+        inter.sus_win_avatar = &image(top, "sus_win_avatar");
+        Node& who = panel(top, "sus_win_who");
+        inter.sus_win_title = &label(who, "sus_win_title");
+        inter.sus_win_gender = &label(who, "sus_win_gender");
+        Node& traits = panel(box, "sus_win_traits");
+        inter.sus_win_emo_im = &icon_button(traits, "sus_win_emo_im", "", [&data] { data.Icon_info(4); });
+        inter.sus_win_sin_im = &icon_button(traits, "sus_win_sin_im", "", [&data] { data.Icon_info(5); });
+        inter.sus_win_suspective_im = &icon_button(traits, "sus_win_suspective_im", "", [&data] { data.Icon_info(7); });
+        inter.sus_win_suspective_pl_im = &icon_button(traits, "sus_win_suspective_pl_im", "", [&inter] { inter.Suspected_pl_change(); });
+        inter.sus_win_info_1 = &label(box, "sus_win_info_1");
+        inter.sus_win_info_2 = &label(box, "sus_win_info_2");
+        Node& conflicts = button(box, "sus_win_conflicts", [&data] { data.Icon_info(6); });
+        inter.sus_win_con_info = &label(conflicts, "sus_win_con_info");
+        for (std::size_t i = 0; i < 3; ++i) {
+            Node& row = panel(conflicts, indexed("sus_win_con", int(i)));
+            Node& act = panel(row, "sus_win_con_act");
+            inter.sus_win_con_act[i] = &act;
+            Node& face = panel(act, "sus_win_con_face");
+            inter.sus_win_con_sus[i] = &image(face, "sus_win_con_sus");
+            inter.sus_win_con_sus_dead[i] = &image(face, "sus_win_con_sus_dead", "icon/dead");
+            inter.sus_win_con_sus_name[i] = &label(act, "sus_win_con_sus_name");
+            inter.sus_win_con_type[i] = &image(act, "sus_win_con_type");
+            Node& deact = panel(row, "sus_win_con_deact");
+            inter.sus_win_con_deact[i] = &deact;
+            image(deact, "sus_win_con_unknown", "icon/unknown");
+        }
+        Node& uses = button(box, "sus_win_skill_use", [&data] { data.Icon_info(9); });
+        for (std::size_t j = 0; j < 5; ++j) {
+            Node& u = panel(uses, indexed("sus_win_skill_use", int(j)));
+            image(u, "sus_win_skill_use_im", inter.skills_sprites[j]);
+            inter.sus_win_skill_use_txt[j] = &label(u, "sus_win_skill_use_txt");
+        }
+        Node& skills = panel(box, "sus_win_skills");
+        for (int num : {0, 1, 4}) skill_button(skills, indexed("sus_win_skill", num), num, true, inter);
+    });
+}
+
+void victim_window(Node& screen, Inter& inter) {
+    Node& win = panel(screen, "dead_win", false);
+    inter.dead_win = &win;
+    win.build_on_first_show([&](Node&) {
+        Node& box = panel(win, "dead_win_box");
+        icon_button(box, "dead_win_close", "icon/close", [&inter] { inter.Close_dead_win(); });
+        Node& top = panel(box, "dead_win_top");
+        Node& face = panel(top, "dead_win_face");
+        inter.dead_win_avatar = &image(face, "dead_win_avatar");
+        image(face, "dead_win_avatar_mask", "icon/dead");
+        Node& who = panel(top, "dead_win_who");
+        inter.dead_win_title = &label(who, "dead_win_title");
+        Node& motive = panel(who, "dead_win_motiv");
+        fixed_label(motive, "dead_win_motiv_txt", 35);
+        inter.dead_win_motiv_im = &image(motive, "dead_win_motiv_im");
+        fixed_label(box, "dead_win_con_info", 36);
+        Node& rows = panel(box, "dead_win_rows");
+        for (int r = 0; r < victim_rows; ++r) {
+            Node& row = panel(rows, indexed("dead_win_con", r));
+            Node& act = panel(row, "dead_win_con_act", false);
+            inter.dead_win_con_act.push_back(&act);
+            Node& f = panel(act, "dead_win_con_face");
+            inter.dead_win_con_sus.push_back(&image(f, "dead_win_con_sus"));
+            inter.dead_win_con_sus_mask.push_back(&image(f, "dead_win_con_sus_mask"));
+            inter.dead_win_con_sus_name.push_back(&label(act, "dead_win_con_sus_name"));
+            inter.dead_win_con_type.push_back(&image(act, "dead_win_con_type"));
+            inter.dead_win_con_deact.push_back(&panel(row, "dead_win_con_deact"));
+        }
+    });
+}
+
+void investigation_panel(Node& screen, Inter& inter, Data& data) {
+    Node& pan = panel(screen, "detect_pan", false);
+    inter.detect_pan = &pan;
+    pan.build_on_first_show([&](Node&) {
+        Node& box = panel(pan, "detect_pan_box");
+        Node& head = panel(box, "detect_pan_head");
+        fixed_label(head, "detect_pan_title", 37);
+        icon_button(head, "detect_pan_close", "icon/close", [&inter] { inter.Close_detect_pan(); });
+        Node& counts = panel(box, "detect_pan_counts");
+        const auto count = [&](const char* name, const char* icon, int help) -> Node& {
+            Node& c = button(counts, name, [&data, help] { data.Icon_info(help); });
+            image(c, "detect_pan_count_im", icon);
+            return label(c, "detect_pan_count_txt");
+        };
+        inter.detect_pan_crim = &count("detect_pan_crim_obj", "icon/killer", 0);
+        inter.detect_pan_prison = &count("detect_pan_prison_obj", "icon/arrested", 0);
+        inter.detect_pan_sus = &count("detect_pan_sus_obj", "icon/people", 1);
+        inter.detect_pan_day = &label(box, "detect_pan_day");
+        inter.detect_pan_day_last = &label(box, "detect_pan_day_last");
+        Node& murders = button(box, "detect_pan_murders", [&data] { data.Icon_info(8); });
+        fixed_label(murders, "detect_pan_murders_txt", 38);
+        Node& rows = panel(box, "detect_pan_rows");
+        for (int i = 0; i < murder_rows; ++i) {
+            Node& row = panel(rows, indexed("detect_pan_kill", i), false);
+            inter.detect_pan_kill_avatar.push_back(&image(row, "detect_pan_kill_avatar"));
+            inter.detect_pan_kill_name.push_back(&label(row, "detect_pan_kill_name"));
+            Node& motive = button(row, "detect_pan_kill_motiv", [&data] { data.Icon_info(10); }, part_image);
+            inter.detect_pan_kill_motiv.push_back(&motive);
+        }
+    });
+}
+
+void result_window(Node& screen, Inter& inter) {
+    Node& win = panel(screen, "rez_win", false);
+    inter.rez_win = &win;
+    win.build_on_first_show([&](Node&) {
+        Node& box = panel(win, "rez_win_box");
+        inter.rez_win_title = &label(box, "rez_win_title");
+        inter.rez_win_stars = &panel(box, "rez_win_stars");
+        for (int i = 0; i < 3; ++i) inter.rez_win_star.push_back(&image(*inter.rez_win_stars, indexed("rez_win_star", i), "icon/star"));
+        inter.rez_win_info = &label(box, "rez_win_info");
+    
+        Node& rewards = panel(box, "rez_win_rewards");
+        Node& medals = panel(rewards, "rez_win_medal_obj");
+        image(medals, "rez_win_medal_im", "icon/medal");
+        inter.rez_win_medals = &label(medals, "rez_win_medals");
+        inter.rez_win_key_obj = &panel(rewards, "rez_win_key_obj");
+        image(*inter.rez_win_key_obj, "rez_win_key_im", "icon/key");
+        inter.rez_win_keys = &label(*inter.rez_win_key_obj, "rez_win_keys");
+        // The reward controls wait for the video adverts: shown, not yet pressable.
+        Node& keys3 = icon_button(*inter.rez_win_key_obj, "rez_win_x3_but", "icon/video", [&inter] { inter.Video(1); });
+        keys3.set_interactable(false);
+        Node& x2 = button(box, "rez_win_x2_but", [&inter] { inter.Video(0); }, part_text);
+        x2.set_text("x2");
+        image(x2, "rez_win_x2_im", "icon/video");
+        x2.set_interactable(false);
+        inter.rez_win_x2_but = &x2;
+    
+        inter.rez_win_med_return_obj = &panel(box, "rez_win_med_return_obj");
+        image(*inter.rez_win_med_return_obj, "rez_win_med_return_im", "icon/coins");
+        inter.rez_win_med_return_medals = &label(*inter.rez_win_med_return_obj, "rez_win_med_return_medals");
+        Node& refund = icon_button(*inter.rez_win_med_return_obj, "rez_win_refund_but", "icon/video", [&inter] { inter.Video(2); });
+        refund.set_interactable(false);
+    
+        inter.rez_win_killers = &panel(box, "rez_win_killers");
+        for (int i = 0; i < killer_slots; ++i) {
+            Node& slot = panel(*inter.rez_win_killers, indexed("rez_win_killer", i));
+            Node& face = panel(slot, "rez_win_killers_face");
+            inter.rez_win_killers_avatar.push_back(&image(face, "rez_win_killers_avatar"));
+            inter.rez_win_killers_mask.push_back(&image(face, "rez_win_killers_mask"));
+            inter.rez_win_killers_name.push_back(&label(slot, "rez_win_killers_name"));
+        }
+    
+        Node& leave = button(box, "rez_win_leave", [&inter] { inter.Menu_after_rez(); }, part_text);
+        leave.scene().add<Localizate_plus>(leave, 39);
+    });
+}
+
+void night_overlay(Node& screen, Inter& inter) {
+    Node& night = screen.scene().create(&screen, "night", part_anim);
+    night.set_active(false);
+    inter.night = &night;
+    image(night, "night_im", "icon/moon");
+    inter.night_clue_txt = &label(night, "night_clue_txt");
+    // The overlay takes every press meant for the screen beneath it.
+    button(night, "night_block", {});
+}
+
+void menu_confirm(Node& screen, Inter& inter) {
+    Node& pan = panel(screen, "menu_confirm", false);
+    inter.menu_confirm = &pan;
+    pan.build_on_first_show([&](Node&) {
+        Node& box = panel(pan, "menu_confirm_box");
+        fixed_label(box, "menu_confirm_title", 4);
+        Node& row = panel(box, "menu_confirm_row");
+        Node& yes = button(row, "menu_confirm_yes", [&inter] { inter.Menu(); }, part_text);
+        yes.scene().add<Localizate_plus>(yes, 1);
+        Node& no = button(row, "menu_confirm_no", [&inter] { inter.Menu_confirm_close(); }, part_text);
+        no.scene().add<Localizate_plus>(no, 2);
+    });
 }
 }  // namespace
 
@@ -36,16 +331,34 @@ void build_game(Scene& scene) {
 
     Node& screen = panel(canvas, "inter");
     Inter& inter = scene.add<Inter>(screen);
-    inter.fon = &image(screen, "fon");
     for (const char* id : background_ids) inter.fons.emplace_back(id);
     for (const char* id : portraits_man) inter.avatars_man.emplace_back(id);
     for (const char* id : portraits_woman) inter.avatars_woman.emplace_back(id);
+    for (const char* id : kill_sound_ids) inter.kill_sounds.emplace_back(&scene, "kill_sound", Channel::effect, Audio_clip{id, 0});
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i);
+        inter.emo_sprites[i] = "icon/emo_" + n;
+        inter.motiv_sprites[i] = "icon/sin_" + n;
+        inter.suspective_sprites[i] = "icon/ev_" + n;
+        inter.suspective_pl_sprites[i] = "icon/note_" + n;
+    }
+    for (std::size_t i = 0; i < 5; ++i) inter.skills_sprites[i] = "icon/skill_" + std::to_string(i);
+    inter.unknown_sprite = "icon/unknown";
+    inter.dead_sprite = "icon/dead";
+    inter.arest_sprite = "icon/arrested";
+    inter.detect_win_template = clue_window;
 
-    Node& list = panel(screen, "all_sus_pan", false);
-    inter.all_sus_pan = &list;
-    inter.all_sus_pan_title = &label(list, "all_sus_pan_title");
-    Node& grid = panel(list, "sus_list");
-    for (int i = 0; i < 20; ++i) data.suspect_all.push_back(&person_card(grid, i));
+    inter.fon = &image(screen, "fon");
+    main_bar(screen, inter, data);
+    main_center(screen, inter);
+    skill_bar(screen, inter);
+    suspect_list(screen, inter, data);
+    suspect_window(screen, inter, data);
+    victim_window(screen, inter);
+    investigation_panel(screen, inter, data);
+    result_window(screen, inter);
+    night_overlay(screen, inter);
+    menu_confirm(screen, inter);
 
     build_wiki(canvas);
 }

@@ -1,9 +1,12 @@
 // The menu scene "Main".
+#include <cstdio>
+
 #include "game/Data.h"
 #include "menu/Main_screen.h"
-#include "menu/Miss_proxy.h"
+#include "menu/Shop_iap_main.h"
 #include "scenes/Asset_list.h"
 #include "scenes/Build.h"
+#include "scenes/Menu_windows.h"
 #include "scenes/Scenes.h"
 #include "text/Languages.h"
 #include "text/Localizate_plus.h"
@@ -26,11 +29,40 @@ void language_list(Node& canvas, Main_screen& ms) {
         ms.land_buttons.emplace_back(code, &b);
     }
 }
+
+// A menu button: an icon and a fixed label.
+Node& menu_button(Node& parent, std::string name, const char* icon, int row, std::function<void()> on_press) {
+    Node& b = button(parent, std::move(name), std::move(on_press), part_image | part_text);
+    b.set_picture(icon);
+    parent.scene().add<Localizate_plus>(b, row);
+    return b;
+}
+
+// The player's medals and keys, always on the menu, and the way to the exchange.
+Shop_iap_main& currency_bar(Node& menu, Data& d) {
+    Node& bar = panel(menu, "shop_iap_main");
+    Shop_iap_main& shop = menu.scene().add<Shop_iap_main>(bar);
+    Node& medals = panel(bar, "shop_iap_medals");
+    button(medals, "shop_iap_medal_im", [&d] { d.Icon_info(2); }, part_image).set_picture("icon/medal");
+    shop.medals_txt.push_back(&label(medals, "shop_iap_medal"));
+    Node& keys = panel(bar, "shop_iap_keys");
+    button(keys, "shop_iap_key_im", [&d] { d.Icon_info(3); }, part_image).set_picture("icon/key");
+    shop.key_txt.push_back(&label(keys, "shop_iap_key"));
+    menu_button(bar, "convert_open", "icon/arrow_right", 16, [&shop] { shop.Convert_open(); });
+    return shop;
+}
 }  // namespace
 
 void build_main(Scene& scene) {
     Node& canvas = panel(scene.root(), "canvas");
-    add_data(scene, 0, canvas);
+    Data& data = add_data(scene, 0, canvas);
+    data.shop_pan_template = shop_pan_template;
+    for (int i = 0; i < mission_count; ++i) {
+        char id[16];
+        std::snprintf(id, sizeof id, "mission/m_%02d", i);
+        data.miss_sprites.emplace_back(id);
+    }
+    for (const char* id : diff_badges) data.miss_diff_sprites.emplace_back(id);
 
     Node& fon = image(canvas, "fon");
     Node& menu = panel(canvas, "main_menu");
@@ -46,16 +78,29 @@ void build_main(Scene& scene) {
     image(rules, "rules_im", "icon/book");
     scene.add<Localizate_plus>(label(rules, "rules_txt"), 42);
 
+    Shop_iap_main& shop = currency_bar(menu, data);
+
     Node& title = panel(menu, "main_title");
     image(title, "main_title_im", "icon/house");
     label(title, "main_title_txt", "Blackthorn House");
 
-    Node& start = button(menu, "start_btn", {}, part_text);
-    Miss_proxy& first = scene.add<Miss_proxy>(start);
-    first.num = 0;
-    first.button = &start;
-    start.on_press([&first] { first.Start_miss(); });
-    scene.add<Localizate_plus>(start, 21);
+    // The main actions sit low on the screen, under the thumb.
+    Node& actions = panel(menu, "main_buttons");
+    menu_button(actions, "miss_pan_open", "icon/detective", 11, [&ms] { ms.Miss_pan_open(); });
+    Node& own = menu_button(actions, "pl_game_btn", "icon/house", 12, [&ms] { ms.Pl_game(); });
+    Node& tag = panel(own, "pl_game_but_price");
+    image(tag, "pl_game_price_im", "icon/key");
+    label(tag, "pl_game_price_txt");
+    ms.pl_game_but_price = &tag;
+    menu_button(actions, "up_skill_open", "icon/skill_1", 17, [&ms] { ms.Up_skill_open(); });
+    Node& links = panel(actions, "main_links");
+    menu_button(links, "other_games_btn", "icon/menu", 13, [&ms] { ms.Other_Games(); });
+    menu_button(links, "review_btn", "icon/star", 14, [&ms] { ms.Review(); });
+
+    build_miss_pan(canvas, ms, data, shop);
+    build_pl_game_pan(canvas, ms, data);
+    build_up_skill_pan(canvas, ms, data, shop);
+    build_convert_pan(canvas, shop);
 
     build_wiki(canvas);
     language_list(canvas, ms);

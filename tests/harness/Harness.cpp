@@ -1,5 +1,7 @@
 #include "harness/Harness.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "game/Data.h"
@@ -55,21 +57,14 @@ Node* Harness::find(std::string_view name) const {
 
 Node& Harness::get(std::string_view name) const {
     Node* n = find(name);
-    if (!n) {
-        ADD_FAILURE() << "no widget named " << name;
-        static Scene* dummy_scene = nullptr;
-        (void)dummy_scene;
-        std::abort();
-    }
+    // A throw fails just this test; the suite goes on.
+    if (!n) throw std::runtime_error("no widget named " + std::string(name));
     return *n;
 }
 
 Node& Harness::get(std::string_view parent, std::string_view name) const {
     Node* n = get(parent).find(name);
-    if (!n) {
-        ADD_FAILURE() << "no widget named " << name << " in " << parent;
-        std::abort();
-    }
+    if (!n) throw std::runtime_error("no widget named " + std::string(name) + " in " + std::string(parent));
     return *n;
 }
 

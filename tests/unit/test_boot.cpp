@@ -126,11 +126,12 @@ TEST(Boot, InterStartsBeforeDataGeneratesThePeople) {
     EXPECT_EQ(Inter::S->avatars_man.size() + Inter::S->avatars_woman.size(), 48u - 8u);
 }
 
-TEST(Boot, CardsShowPortraitAndNameAfterTheOpening) {
+TEST(Boot, CardsShowPortraitAndNameInTheList) {
     Harness h;
     h.load("Game");
-    EXPECT_FALSE(h.shown("all_sus_pan"));
     h.advance(0.2f);
+    EXPECT_FALSE(h.shown("all_sus_pan"));
+    h.press("main_sus_btn");
     EXPECT_TRUE(h.shown("all_sus_pan"));
     for (const Suspect* s : Data::S->suspect) {
         EXPECT_EQ(s->name_txt->text(), s->name_string);

@@ -1,0 +1,66 @@
+// The counters of a game and the rewards of its end.
+#include <climits>
+#include <cmath>
+
+#include "game/Data.h"
+#include "investigation/Suspect.h"
+
+int Data::Last_crim() const {
+    int n = 0;
+    for (int k : crim_massiv)
+        if (k >= 0 && k < int(suspect.size()) && !suspect[std::size_t(k)]->prison) ++n;
+    return n;
+}
+
+int Data::Prison() const {
+    int n = 0;
+    for (int k : crim_massiv)
+        if (k >= 0 && k < int(suspect.size()) && suspect[std::size_t(k)]->prison) ++n;
+    return n;
+}
+
+int Data::Last_sus() const {
+    int n = 0;
+    for (const Suspect* s : suspect) n += !s->dead && !s->prison;
+    return n;
+}
+
+bool Data::Can_kill(int sus_num) const {
+    if (sus_num == 30 || sus_num < 0 || sus_num >= int(suspect.size())) return false;
+    const Suspect& s = *suspect[std::size_t(sus_num)];
+    return !s.dead && !s.crim;
+}
+
+int Data::Last_days() const {
+    const int base = sus_quan - crim_quan;
+    if (no_day_limit) return base;
+    // Single precision: the table's 0.9 and 1.1 fall in the middle band.
+    int limit;
+    if (diff < 0.9f)
+        limit = base - 2;
+    else if (diff <= 1.1f)
+        limit = base - 4;
+    else
+        limit = base - 5;
+    return limit - day;
+}
+
+int Data::Action_plus_price() const {
+    const double price = 20.0 * std::pow(2.0, double(actions_buy));
+    return price >= double(INT_MAX) ? INT_MAX : int(price);  // past 2^26 purchases it stays at the top
+}
+
+int Data::Mission_rez_star() const {
+    const int left = Last_days();
+    if (left > 2) return 3;
+    if (left == 2) return 2;
+    return 1;
+}
+
+int Data::Mission_win_medal(bool win) const {
+    // Single-precision products, truncated: 1.05 x 60 gives 62, not 63.
+    if (win) return int(diff * float(20 * Mission_rez_star()));
+    return int(diff * 3.0f);
+}
+
+int Data::Mission_key() const { return int(diff * float(Mission_rez_star())); }

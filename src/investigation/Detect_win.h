@@ -1,0 +1,27 @@
+// A clue window: one finding, with the people it concerns.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+class Node;
+
+class Detect_win final : public Behaviour {
+public:
+    Node* title = nullptr;
+    Node* info = nullptr;
+    Node* conflict_sus1_name = nullptr;
+    Node* conflict_sus2_name = nullptr;
+    Node* charact_sus_name = nullptr;
+    Node* conflict = nullptr;          // the pair form's group
+    Node* charact = nullptr;           // the one-person group
+    Node* conflict_sus1_im = nullptr;
+    Node* conflict_sus2_im = nullptr;
+    Node* conflict_motiv_im = nullptr;
+    Node* charact_sus_im = nullptr;
+    Node* charact_char_im = nullptr;
+    Node* charact_sus_im_mask = nullptr;
+    Node* conflict_sus1_im_mask = nullptr;
+    Node* conflict_sus2_im_mask = nullptr;
+
+    void Close();
+};

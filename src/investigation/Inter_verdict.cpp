@@ -1,0 +1,130 @@
+// The end of a game: the investigation panel, the verdict, the result window and its reward.
+#include "game/Data.h"
+#include "investigation/Inter.h"
+#include "investigation/Suspect.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "text/Txt.h"
+
+void Inter::Open_detect_pan() {
+    data->sound_list_long.play();
+    detect_pan->set_active(true);
+    detect_pan_crim->set_text(std::to_string(data->Last_crim()));
+    detect_pan_prison->set_text(std::to_string(data->Prison()));
+    detect_pan_sus->set_text(std::to_string(data->Last_sus()));
+    detect_pan_day->set_text(Txt::Format(Txt::wrd[23], {std::to_string(data->day)}));
+    detect_pan_day_last->set_text(Txt::Format(Txt::wrd[24], {std::to_string(data->Last_days())}));
+    for (std::size_t i = 0; i < detect_pan_kill_avatar.size(); ++i) {
+        Node* row = detect_pan_kill_avatar[i]->parent();
+        const int v = i < data->kill_sus.size() ? data->kill_sus[i] : 30;
+        row->set_active(v != 30);
+        if (v == 30) continue;
+        const Suspect& victim = person(v);
+        detect_pan_kill_avatar[i]->set_picture(victim.avatar);
+        detect_pan_kill_name[i]->set_text(victim.name_string);
+        detect_pan_kill_motiv[i]->set_picture(data->kill_motiv_see[i] ? motiv_sprites[std::size_t(data->kill_motiv[i])]
+                                                                      : unknown_sprite);
+    }
+}
+
+void Inter::Close_detect_pan() {
+    data->sound_list.play();
+    detect_pan->set_active(false);
+}
+
+void Inter::Exam_win_lose() {
+    if (over_) return;
+    if (data->Last_crim() <= 0)
+        Win();
+    else if (data->Last_days() < 0)
+        Lose();
+}
+
+void Inter::Win() {
+    over_ = true;
+    rez_win->set_active(true);
+    rez_win_key_obj->set_active(true);
+    rez_win_stars->set_active(true);
+    rez_win_x2_but->set_active(true);
+    rez_win_med_return_obj->set_active(false);
+    rez_win_killers->set_active(false);
+    rez_win_title->set_text(Txt::wrd[44]);
+    rez_win_info->set_text(Txt::wrd[45]);
+    const int stars = data->Mission_rez_star();
+    data->rez_medals = data->Mission_win_medal(true);
+    data->rez_keys = data->Mission_key();
+    rez_win_medals->set_text(Data::Num(data->rez_medals));
+    rez_win_keys->set_text(Data::Num(data->rez_keys));
+    for (std::size_t i = 0; i < rez_win_star.size(); ++i)
+        rez_win_star[i]->set_image_color(int(i) < stars ? colors::white : data->deact);
+    if (Data::type == 0) {
+        if (Data::miss_play_num >= 0 && std::size_t(Data::miss_play_num) < save->miss_rezult.size())
+            save->miss_rezult[std::size_t(Data::miss_play_num)] = stars;
+        Data::miss_open_rezult = true;
+    }
+}
+
+void Inter::Lose() {
+    over_ = true;
+    rez_win->set_active(true);
+    rez_win_med_return_obj->set_active(true);
+    rez_win_killers->set_active(true);
+    rez_win_key_obj->set_active(false);
+    rez_win_stars->set_active(false);
+    rez_win_x2_but->set_active(false);
+    rez_win_title->set_text(Txt::wrd[46]);
+    rez_win_info->set_text(Txt::wrd[47]);
+    data->rez_medals = data->Mission_win_medal(false);
+    data->rez_keys = 0;
+    rez_win_medals->set_text(Data::Num(data->rez_medals));
+    rez_win_med_return_medals->set_text(Data::Num(data->medal_spend));
+    for (Node* a : rez_win_killers_avatar) a->parent()->set_active(false);
+    std::size_t i = 0;
+    for (const Suspect* s : data->suspect) {
+        if (!s->crim || i >= rez_win_killers_avatar.size()) continue;
+        rez_win_killers_avatar[i]->parent()->set_active(true);
+        rez_win_killers_avatar[i]->set_picture(s->avatar);
+        rez_win_killers_name[i]->set_text(s->name_string);
+        rez_win_killers_mask[i]->set_enabled(s->prison);
+        if (s->prison) rez_win_killers_mask[i]->set_picture(arest_sprite);
+        ++i;
+    }
+    if (Data::type == 0) Data::miss_open_rezult = true;
+}
+
+void Inter::Video(int type) {
+    if (type == 0) {
+        data->rez_medals *= 2;
+        rez_win_medals->set_text(Data::Num(data->rez_medals));
+    } else if (type == 1) {
+        data->rez_keys *= 3;
+        rez_win_keys->set_text(Data::Num(data->rez_keys));
+    } else if (type == 2) {
+        data->rez_medals += data->medal_spend;
+        rez_win_medals->set_text(Data::Num(data->rez_medals));
+    }
+}
+
+void Inter::Menu_after_rez() {
+    data->sound_list.play();
+    save->medal += data->rez_medals;
+    save->key += data->rez_keys;
+    data->rez_medals = data->rez_keys = 0;  // paid once, whatever the taps
+    data->Save_data();
+    engine().load_scene("Main");
+}
+
+void Inter::Menu() {
+    data->Save_data();
+    engine().load_scene("Main");
+}
+
+void Inter::Menu_confirm_open() {
+    data->sound_list.play();
+    if (menu_confirm) menu_confirm->set_active(true);
+}
+
+void Inter::Menu_confirm_close() {
+    data->sound_list.play();
+    if (menu_confirm) menu_confirm->set_active(false);
+}

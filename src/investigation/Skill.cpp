@@ -1,0 +1,131 @@
+#include "investigation/Skill.h"
+
+#include "game/Data.h"
+#include "investigation/Inter.h"
+#include "investigation/Suspect.h"
+#include "platform/Node.h"
+#include "platform/Rng.h"
+#include "text/Txt.h"
+
+namespace {
+float roll() { return Data::S->rng().range_f(0.0f, 100.0f); }
+}  // namespace
+
+void Skill::Use() {
+    Data& data = *Data::S;
+    Inter& inter = *Inter::S;
+    if (inter.Over() || inter.Night_running()) return;  // the screen is covered: nothing to do
+    const std::size_t k = std::size_t(num);
+
+    // An empty stock buys one use; the stock test comes before the action test.
+    if (data.skill_quan[k] <= 0) {
+        if (data.save.medal >= Data::skill_price[k]) {
+            data.sound_money.play();
+            data.save.medal -= Data::skill_price[k];
+            data.skill_quan[k] += 1;
+            data.medal_spend += Data::skill_price[k];
+            Up_win();
+            inter.Up_main_char();
+        } else {
+            data.sound_error.play();
+        }
+        return;
+    }
+    if (data.actions_last < 1) {
+        data.sound_error.play();
+        return;
+    }
+    if (num == 3) {
+        Experts();
+    } else if (num == 2) {
+        Observation();
+    } else if (on_sus) {
+        inter.Use_skill(num, inter.sus_chose_now);
+    } else {
+        // A person skill waits for its target.
+        inter.Open_sus_pan_all(true);
+        if (inter.all_sus_pan_title) inter.all_sus_pan_title->set_text(Txt::skill_title[k]);
+        if (inter.all_sus_pan_skill_info) inter.all_sus_pan_skill_info->set_text(Txt::skill_info[k]);
+        data.skill_use_bool = true;
+        data.skill_use_num = num;
+    }
+}
+
+void Skill::Observation() {
+    Data& data = *Data::S;
+    Inter& inter = *Inter::S;
+    data.actions_last -= 1;
+    data.skill_quan[2] -= 1;
+    bool result = false;
+    const float e = data.Skill_eff(2);
+    const int people = int(data.suspect.size());
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (roll() > 50.0f * e) continue;
+        // Up to three picks to find someone alive and free; the third stands.
+        Suspect* p = data.suspect[std::size_t(data.rng().range(0, people))];
+        for (int again = 0; again < 2 && (p->dead || p->prison); ++again)
+            p = data.suspect[std::size_t(data.rng().range(0, people))];
+        const bool reachable = !p->dead && !p->prison;
+        if (roll() <= 75 && !p->emo_see && reachable) {
+            p->emo_see = true;
+            inter.Detect_win(Txt::wrd[4], Txt::wrd[6], *p, inter.emo_sprites[std::size_t(p->emo)]);
+            result = true;
+        } else if (!p->sin_see && reachable) {
+            p->sin_see = true;
+            inter.Detect_win(Txt::wrd[4], Txt::wrd[7], *p, inter.motiv_sprites[std::size_t(p->sin)]);
+            result = true;
+        }
+    }
+    if (!result) data.Info_win(Txt::wrd[5], Txt::wrd[8]);
+    inter.Up_main_char();
+    Up_win();
+}
+
+void Skill::Experts() {
+    Data& data = *Data::S;
+    Inter& inter = *Inter::S;
+    data.actions_last -= 1;
+    data.skill_quan[3] -= 1;
+    bool result = false;
+    const float e = data.Skill_eff(3);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (roll() > 50.0f * e) continue;
+        if (roll() <= 50) {
+            for (std::size_t j = 0; j < data.kill_sus.size(); ++j) {
+                if (data.kill_sus[j] == 30 || data.kill_motiv_see[j]) continue;
+                data.kill_motiv_see[j] = true;
+                inter.Detect_win(Txt::wrd[4], Txt::wrd[9], *data.suspect[std::size_t(data.kill_sus[j])],
+                                 inter.motiv_sprites[std::size_t(data.kill_motiv[j])]);
+                result = true;
+                break;
+            }
+        } else {
+            // The walk favours people early in the list: it stops at the first who passes.
+            for (Suspect* p : data.suspect) {
+                if (p->dead || p->prison) continue;
+                if (roll() <= (p->crim ? 30.0f : 10.0f)) {
+                    if (p->suspected != 3) p->suspected = 2;
+                    inter.Detect_win(Txt::wrd[10], Txt::wrd[11], *p, inter.suspective_sprites[2]);
+                    result = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (!result) data.Info_win(Txt::wrd[5], Txt::wrd[12]);
+    inter.Up_main_char();
+    Up_win();
+}
+
+void Skill::Up_win() {
+    const Data* data = Data::S;
+    const Inter* inter = Inter::S;
+    if (!data || !inter || data->skill_quan.empty()) return;
+    const std::size_t k = std::size_t(num);
+    if (im) im->set_picture(inter->skills_sprites[k]);
+    if (quan_txt) quan_txt->set_text(std::to_string(data->skill_quan[k]));
+    if (price_txt) price_txt->set_text(Data::Num(Data::skill_price[k]));
+    const bool empty = data->skill_quan[k] <= 0;
+    if (price_obj) price_obj->set_active(empty);
+    if (quan_txt) quan_txt->set_color(empty ? colors::red : data->dark_green);
+}

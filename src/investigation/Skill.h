@@ -1,0 +1,24 @@
+// One skill button: on the main skill bar, or inside the suspect window (acting on its person).
+#pragma once
+
+#include "platform/Behaviour.h"
+
+class Node;
+
+class Skill final : public Behaviour {
+public:
+    int num = 0;        // 0 poll, 1 search, 2 observation, 3 experts, 4 arrest
+    bool on_sus = false;  // inside the suspect window
+    Node* im = nullptr;
+    Node* quan_txt = nullptr;
+    Node* price_txt = nullptr;
+    Node* price_obj = nullptr;
+
+    void Use();
+    void Up_win();
+    void on_shown() override { Up_win(); }
+
+private:
+    void Observation();
+    void Experts();
+};

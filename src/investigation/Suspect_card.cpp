@@ -1,0 +1,52 @@
+// A person's card: what it shows, and what a tap on it does.
+#include "game/Data.h"
+#include "investigation/Inter.h"
+#include "investigation/Suspect.h"
+#include "platform/Node.h"
+
+void Suspect::on_shown() { Up_card(); }
+
+void Suspect::Up_card() {
+    const Inter* inter = Inter::S;
+    if (name_txt) name_txt->set_text(name_string);
+    if (avatar_im) avatar_im->set_picture(avatar);
+    if (dead_obj) dead_obj->set_active(dead);
+    if (life_obj) life_obj->set_active(!dead && !prison);
+    if (arest_obj) arest_obj->set_active(prison);
+    if (dead && !prison) return;  // the icons keep what they showed; the portrait opens the victim window
+    if (prison) {
+        if (avatar_im) avatar_im->set_interactable(false);
+        return;
+    }
+    if (!inter) return;
+    const auto badge = [](Node* im, bool drawn, const std::string& picture) {
+        if (!im) return;
+        im->set_enabled(drawn);
+        if (drawn) im->set_picture(picture);
+    };
+    badge(emo_im, emo_see, inter->emo_sprites[std::size_t(emo)]);
+    badge(sin_im, sin_see, inter->motiv_sprites[std::size_t(sin)]);
+    badge(suspected_im, suspected >= 1, inter->suspective_sprites[std::size_t(suspected)]);
+    badge(suspected_pl_im, true, inter->suspective_pl_sprites[std::size_t(suspected_pl)]);
+}
+
+void Suspect::Open_sus_info() {
+    Inter& inter = *Inter::S;
+    Data& data = *Data::S;
+    if (dead) {
+        inter.Open_sus_info_for_dead(this);  // a waiting skill keeps waiting
+        return;
+    }
+    if (data.skill_use_bool) {
+        inter.Use_skill(data.skill_use_num, this);
+        return;
+    }
+    data.sound_list.play();
+    inter.Open_sus_info(this);
+}
+
+void Suspect::Suspected_pl_change() {
+    Data::S->sound_dash.play();
+    suspected_pl = suspected_pl + 1 > 3 ? 0 : suspected_pl + 1;
+    if (suspected_pl_im && Inter::S) suspected_pl_im->set_picture(Inter::S->suspective_pl_sprites[std::size_t(suspected_pl)]);
+}
