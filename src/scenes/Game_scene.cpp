@@ -288,9 +288,10 @@ void result_window(Node& screen, Inter& inter) {
     
         inter.rez_win_killers = &panel(box, "rez_win_killers");
         for (int i = 0; i < killer_slots; ++i) {
+            // The portrait's parent is the slot the verdict shows or hides; the mask lies on the portrait.
             Node& slot = panel(*inter.rez_win_killers, indexed("rez_win_killer", i));
-            Node& face = panel(slot, "rez_win_killers_face");
-            inter.rez_win_killers_avatar.push_back(&image(face, "rez_win_killers_avatar"));
+            Node& face = image(slot, "rez_win_killers_avatar");
+            inter.rez_win_killers_avatar.push_back(&face);
             inter.rez_win_killers_mask.push_back(&image(face, "rez_win_killers_mask"));
             inter.rez_win_killers_name.push_back(&label(slot, "rez_win_killers_name"));
         }

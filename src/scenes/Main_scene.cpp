@@ -87,7 +87,7 @@ void build_main(Scene& scene) {
     // The main actions sit low on the screen, under the thumb.
     Node& actions = panel(menu, "main_buttons");
     menu_button(actions, "miss_pan_open", "icon/detective", 11, [&ms] { ms.Miss_pan_open(); });
-    Node& own = menu_button(actions, "pl_game_btn", "icon/house", 12, [&ms] { ms.Pl_game(); });
+    Node& own = menu_button(actions, "pl_game_btn", "icon/people", 12, [&ms] { ms.Pl_game(); });
     Node& tag = panel(own, "pl_game_but_price");
     image(tag, "pl_game_price_im", "icon/key");
     label(tag, "pl_game_price_txt");

@@ -209,7 +209,7 @@ Node& shop_pan_template(Node& parent) {
     Node& wallet = panel(box, "shop_pan_wallet");
     image(wallet, "shop_pan_key_im", "icon/key");
     s.pl_valut = &label(wallet, "pl_valut");
-    image(box, "shop_pan_im", "icon/house");
+    image(box, "shop_pan_im", "icon/people");
     s.title = &label(box, "title");
     s.info = &label(box, "info");
     Node& buy = button(box, "buy", [&s] { s.Buy(); });
