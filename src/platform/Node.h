@@ -18,7 +18,7 @@ struct Color {
 namespace colors {
 inline constexpr Color white{255, 255, 255, 255};
 inline constexpr Color red{255, 0, 0, 255};
-inline constexpr Color green{0, 255, 0, 255};
+inline constexpr Color green{110, 200, 110, 255};  // readable on the dark screens
 }  // namespace colors
 
 // Which parts a node has; the host picks the element for it from these.

@@ -30,3 +30,17 @@ inline constexpr const char* background_ids[] = {
     "bg/fon_0", "bg/fon_1", "bg/fon_2", "bg/fon_3", "bg/fon_4",
 };
 inline constexpr const char* menu_background_id = "bg/menu";
+
+// One picture a campaign mission, in campaign order.
+inline constexpr const char* mission_picture_ids[] = {
+    "mission/m_00", "mission/m_01", "mission/m_02", "mission/m_03", "mission/m_04", "mission/m_05",
+    "mission/m_06", "mission/m_07", "mission/m_08", "mission/m_09", "mission/m_10", "mission/m_11",
+    "mission/m_12", "mission/m_13", "mission/m_14", "mission/m_15", "mission/m_16", "mission/m_17",
+    "mission/m_18", "mission/m_19", "mission/m_20", "mission/m_21", "mission/m_22", "mission/m_23",
+    "mission/m_24", "mission/m_25", "mission/m_26", "mission/m_27", "mission/m_28", "mission/m_29",
+};
+
+// Easy, medium, hard.
+inline constexpr const char* difficulty_badge_ids[] = {
+    "badge/diff_0", "badge/diff_1", "badge/diff_2",
+};

@@ -80,9 +80,6 @@ void build_miss_pan(Node& canvas, Main_screen& ms, Data& d, Shop_iap_main& shop)
     Node& head = panel(pan, "miss_pan_head");
     icon_button(head, "miss_pan_close", "icon/arrow_left", [&ms] { ms.Miss_pan_close(); });
     fixed_label(head, "miss_pan_title", 11);
-    Node& skills = button(head, "miss_pan_skills", [&ms] { ms.Up_skill_open(); }, part_image | part_text);
-    skills.set_picture("icon/skill_1");
-    pan.scene().add<Localizate_plus>(skills, 17);
 
     Node& stats = panel(pan, "miss_pan_stats");
     Node& stars = panel(stats, "miss_pan_stars");
@@ -99,6 +96,10 @@ void build_miss_pan(Node& canvas, Main_screen& ms, Data& d, Shop_iap_main& shop)
 
     Node& list = panel(pan, "miss_list");
     for (int i = 0; i < mission_count; ++i) mission_button(list, i);
+    // After a lost game the upgrades are one tap away, at the foot of the map.
+    Node& skills = button(pan, "miss_pan_skills", [&ms] { ms.Up_skill_open(); }, part_image | part_text);
+    skills.set_picture("icon/skill_1");
+    pan.scene().add<Localizate_plus>(skills, 17);
 }
 
 void build_pl_game_pan(Node& canvas, Main_screen& ms, Data& d) {

@@ -1,9 +1,9 @@
 // Rewrites src/scenes/Asset_list.h from the art catalogue and the committed sounds.
-// Run after changing portraits, backgrounds or music: node tools/assets/asset_list.mjs
+// Run after changing portraits, backgrounds, missions, badges or music: node tools/assets/asset_list.mjs
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { portraits, backgrounds, sfx, music, soundFormats } from './catalog.mjs';
+import { portraits, backgrounds, missions, badges, sfx, music, soundFormats } from './catalog.mjs';
 import { probeSeconds } from './audio.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -35,7 +35,11 @@ export function headerText() {
     + tracks.map(([id, s]) => `    {"${id}", ${s.toFixed(2)}f},`).join('\n') + '\n};\n\n'
     + list('kill_sound_ids', kills) + '\n'
     + list('background_ids', backgrounds.filter((id) => id.startsWith('bg/fon_')))
-    + 'inline constexpr const char* menu_background_id = "bg/menu";\n';
+    + 'inline constexpr const char* menu_background_id = "bg/menu";\n\n'
+    + '// One picture a campaign mission, in campaign order.\n'
+    + list('mission_picture_ids', missions) + '\n'
+    + '// Easy, medium, hard.\n'
+    + list('difficulty_badge_ids', badges);
 }
 
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {

@@ -7,7 +7,7 @@ import path from 'node:path';
 import { spawnSync } from 'node:child_process';
 import { Resvg } from '@resvg/resvg-js';
 import { generate, committedDir } from './generate.mjs';
-import { icons, music, sfx } from './catalog.mjs';
+import { icons, drawnIcons, missions, badges, music, sfx } from './catalog.mjs';
 import { headerText, headerPath } from './asset_list.mjs';
 import { loudness, probeSeconds } from './audio.mjs';
 
@@ -39,9 +39,20 @@ test('two builds give the same bytes, and the manifest lists exactly the files w
   assert.deepEqual([...listed].sort(), Object.keys(files).sort());
   assert.deepEqual(JSON.parse(files['manifest.json']), manifest);
   for (const id of [...sfx, ...music]) assert.deepEqual(manifest.sounds[id], [`${id}.opus`, `${id}.m4a`]);
-  for (const name of Object.keys(icons)) assert.equal(manifest.pictures[`icon/${name}`], `icon/${name}.svg`);
+  for (const name of [...Object.keys(icons), ...drawnIcons]) assert.equal(manifest.pictures[`icon/${name}`], `icon/${name}.svg`);
   for (const id of ['bg/fon_0', 'bg/fon_1', 'bg/fon_2', 'bg/fon_3', 'bg/fon_4', 'bg/menu']) assert.ok(manifest.pictures[id]);
+  for (const id of [...missions, ...badges]) assert.equal(manifest.pictures[id], `${id}.svg`);
+  assert.deepEqual(missions, Array.from({ length: 30 }, (_, i) => `mission/m_${String(i).padStart(2, '0')}`));
 });
+
+// Mean absolute difference of two renders: near-duplicates sit close to zero.
+function difference(p, q) {
+  let d = 0;
+  for (let k = 0; k < p.length; k++) d += Math.abs(p[k] - q[k]);
+  return d / p.length;
+}
+
+const render = (id, width) => new Resvg(files[manifest.pictures[id]].toString('utf8'), { fitTo: { mode: 'width', value: width } }).render();
 
 test('every picture parses, icons carry a baked light fill, portraits are 24+ a gender and all look different', () => {
   const thumbs = new Map();
@@ -54,18 +65,56 @@ test('every picture parses, icons carry a baked light fill, portraits are 24+ a 
   for (const g of ['man', 'woman']) {
     for (let i = 0; i < 24; i++) assert.ok(thumbs.has(`portrait/${g}_${String(i).padStart(2, '0')}`));
   }
-  // Mean absolute difference of the 64 px renders: near-duplicates would sit close to zero.
   const ids = [...thumbs.keys()];
   for (let i = 0; i < ids.length; i++) {
     for (let j = i + 1; j < ids.length; j++) {
-      const p = thumbs.get(ids[i]), q = thumbs.get(ids[j]);
-      let d = 0;
-      for (let k = 0; k < p.length; k++) d += Math.abs(p[k] - q[k]);
-      assert.ok(d / p.length > 2, `${ids[i]} and ${ids[j]} look alike`);
+      assert.ok(difference(thumbs.get(ids[i]), thumbs.get(ids[j])) > 2, `${ids[i]} and ${ids[j]} look alike`);
     }
   }
   const icon = files['icon/house.svg'].toString('utf8');
   assert.match(icon, /fill="#f3e9d2"/);
+});
+
+test('mission pictures are small squares that all look different at 72 px', () => {
+  const thumbs = missions.map((id) => {
+    const svg = files[manifest.pictures[id]].toString('utf8');
+    assert.match(svg, /viewBox="0 0 160 160"/, id);
+    assert.ok(svg.length < 16 * 1024, `${id} is ${svg.length} bytes`);
+    const r = render(id, 72);
+    assert.equal(r.height, 72, `${id} is not square`);
+    return r.pixels;
+  });
+  // One template with a different icon on top would come out far closer than this.
+  for (let i = 0; i < thumbs.length; i++) {
+    for (let j = i + 1; j < thumbs.length; j++) {
+      assert.ok(difference(thumbs[i], thumbs[j]) > 5, `${missions[i]} and ${missions[j]} look alike`);
+    }
+  }
+});
+
+test('at 28 px the difficulty badges show one, two and three separate light daggers', () => {
+  badges.forEach((id, level) => {
+    const { pixels: p, width: w, height: h } = render(id, 28);
+    const light = (k) => p[k * 4] > 200 && p[k * 4 + 1] > 190 && p[k * 4 + 2] > 170 && p[k * 4 + 3] > 200;
+    const seen = new Uint8Array(w * h);
+    let shapes = 0;
+    for (let k = 0; k < w * h; k++) {
+      if (seen[k] || !light(k)) continue;
+      let size = 0;
+      const stack = [k];
+      seen[k] = 1;
+      while (stack.length) {
+        const c = stack.pop(), x = c % w, y = (c - x) / w;
+        size++;
+        for (const [X, Y] of [[x + 1, y], [x - 1, y], [x, y + 1], [x, y - 1]]) {
+          const q = Y * w + X;
+          if (X >= 0 && Y >= 0 && X < w && Y < h && !seen[q] && light(q)) { seen[q] = 1; stack.push(q); }
+        }
+      }
+      if (size >= 3) shapes++;
+    }
+    assert.equal(shapes, level + 1, `${id} shows ${shapes} light shapes`);
+  });
 });
 
 test('the app icons are PNGs of the sizes the web app manifest names', () => {

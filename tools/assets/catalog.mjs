@@ -99,12 +99,21 @@ export const icons = {
   dead: ['tombstone'], arrested: ['window-bars'], unknown: ['uncertainty'], medal: ['ribbon-medal'],
   key: ['skeleton-key'], star: ['round-star'], bed: ['bed'], book: ['open-book'],
   detective: ['sherlock-holmes'], candle: ['candle-flame'], house: ['spooky-house'],
-  close: ['cross-mark'], info: ['info'], menu: ['hamburger-menu'],
+  info: ['info'], menu: ['hamburger-menu'],
   // The set's plain arrow points down.
   arrow_left: ['plain-arrow', 1], arrow_right: ['plain-arrow', 3],
   lock: ['padlock'], music: ['musical-notes'], killer: ['hooded-assassin'], people: ['three-friends'],
   calendar: ['calendar'], action: ['stopwatch'],
+  globe: ['wireframe-globe'], moon: ['moon'], notebook: ['notebook'], share: ['share'], video: ['film-strip'],
+  gift: ['present'], coins: ['coins'], shop: ['shop'], exchange: ['trade'], upgrade: ['upgrade'],
+  games: ['rolling-dices'], back: ['return-arrow'], person: ['person'],
 };
+
+// Icons drawn in tools/assets/marks.mjs rather than taken from the set.
+export const drawnIcons = ['close', 'review'];
+
+export const missions = Array.from({ length: 30 }, (_, i) => `mission/m_${String(i).padStart(2, '0')}`);
+export const badges = ['badge/diff_0', 'badge/diff_1', 'badge/diff_2'];
 
 export const backgrounds = ['bg/fon_0', 'bg/fon_1', 'bg/fon_2', 'bg/fon_3', 'bg/fon_4', 'bg/menu'];
 

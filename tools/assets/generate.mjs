@@ -4,10 +4,12 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Resvg } from '@resvg/resvg-js';
-import { portraits, icons, backgrounds, sfx, music, soundFormats } from './catalog.mjs';
+import { portraits, icons, drawnIcons, backgrounds, missions, badges, sfx, music, soundFormats } from './catalog.mjs';
 import { portraitSvg } from './portraits.mjs';
 import { iconSvg } from './icons.mjs';
 import { backgroundSvgs } from './backgrounds.mjs';
+import { missionSvg } from './missions.mjs';
+import { drawnIconSvgs, badgeSvgs } from './marks.mjs';
 import { appIconSvg } from './app_icon.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -28,7 +30,10 @@ export function buildPictures() {
   for (const [name, [icon, turns = 0]] of Object.entries(icons)) {
     pictures[`icon/${name}`] = { file: `icon/${name}.svg`, svg: iconSvg(icon, turns) };
   }
+  for (const name of drawnIcons) pictures[`icon/${name}`] = { file: `icon/${name}.svg`, svg: drawnIconSvgs[name]() };
   for (const id of backgrounds) pictures[id] = { file: `${id}.svg`, svg: backgroundSvgs[id]() };
+  missions.forEach((id, i) => { pictures[id] = { file: `${id}.svg`, svg: missionSvg(i) }; });
+  for (const id of badges) pictures[id] = { file: `${id}.svg`, svg: badgeSvgs[id]() };
   return pictures;
 }
 

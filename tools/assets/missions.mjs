@@ -1,6 +1,6 @@
 // One small scene a campaign mission, drawn in code on a 160 x 160 square. Big, simple
 // shapes carry each scene so that it still reads at 72 px; later missions get darker edges.
-import { Pic, D, f, rect, path, circle, ellipse, stroke, group, stars, moon, flame, candle, rain } from './draw.mjs';
+import { Pic, D, rect, path, circle, ellipse, stroke, group, stars, moon, flame, candle, rain } from './draw.mjs';
 
 const N = 160;
 const parchment = '#f3e9d2', wax = '#e9dfc6', gold = '#b08a3a', blood = '#8a2f2f', amber = '#e8b45a';
@@ -275,13 +275,13 @@ function maze(p) {
     }
   }
   const mid = o + 3.5 * c;
-  return rect(0, 0, N, N, '#3e4238')
-    + path(walls, '#0a110c', { transform: 'translate(2.5 2.5)', opacity: 0.8 })
-    + path(walls, '#1a4028') + path(walls, 'none', { stroke: '#2f6040', 'stroke-width': 1 })
-    + circle(mid, mid, 7, '#6e6e78') + circle(mid, mid, 5, '#2a3a50') + circle(mid, mid, 1.8, '#8e8e98')
-    + circle(mid + 6, mid + 7, 1.8, blood)
-    + p.glow(o + 1.5 * c, o + 5.5 * c, 22, amber, 0.6) + circle(o + 1.5 * c, o + 5.5 * c, 1.6, '#f0c470')
-    + rect(0, 0, N, N, p.lin([[0, '#a8b8e0', 0.18], [1, '#0a0c14', 0.3]], 1, 0, 0, 1));
+  return rect(0, 0, N, N, '#5a5a4c')
+    + path(walls, '#0a110c', { transform: 'translate(2.5 2.5)', opacity: 0.85 })
+    + path(walls, '#4a8a5a', { transform: 'translate(-1 -1)' }) + path(walls, '#1e5030')
+    + circle(mid, mid, 7.5, '#b8b4a8') + circle(mid, mid, 5.5, '#3a5478') + circle(mid, mid, 2, '#d8d4c8')
+    + circle(mid + 6, mid + 7, 2.2, blood)
+    + p.glow(o + 1.5 * c, o + 5.5 * c, 26, amber, 0.75) + circle(o + 1.5 * c, o + 5.5 * c, 2, '#f8d890')
+    + rect(0, 0, N, N, p.lin([[0, '#a8b8e0', 0.12], [1, '#0a0c14', 0.45]], 1, 0, 0, 1));
 }
 
 // Study: a green banker's lamp on the desk, a letter sealed in red, the night outside.
@@ -302,7 +302,7 @@ function study(p) {
     + path('M18 84q0-8 16-8t16 8z', '#2f7a4a') + path('M22 80q12-5 24 0', 'none', { stroke: '#6fbf8a', 'stroke-width': 1.2 })
     + path('M60 104l30-2 4 8-30 3z', parchment, { opacity: 0.85 }) + stroke('M64 106l22-1.6M66 109l20-1.6', '#8a7a5a', 0.8)
     + path('M70 112l26-4 6 8-28 4z', '#d9cfb8') + circle(87, 114, 3, blood)
-    + p.icon('quill-ink', 112, 80, 28, '#151010') + path('M112 106h30', 'none');
+    + p.icon('quill-ink', 112, 80, 28, '#151010');
 }
 
 // Staircase: the great stair climbs to a landing where someone waits in the doorway.
@@ -357,7 +357,6 @@ function conservatory(p) {
 
 // Music room: a grand piano under a lit candelabra, sheet music fallen to the floor.
 function musicRoom(p) {
-  const { rng } = p;
   let sheets = '';
   for (const [x, y, a] of [[30, 146, -12], [58, 150, 8], [118, 148, 18]]) {
     sheets += group(rect(-9, -5, 18, 10, parchment, { opacity: 0.85 })
@@ -371,7 +370,7 @@ function musicRoom(p) {
     + p.icon('grand-piano', 14, 30, 118, '#060306')
     + p.icon('lit-candelabra', 92, 14, 34, amber) + p.glow(109, 20, 30, amber, 0.5)
     + p.icon('musical-notes', 126, 64, 20, parchment, { opacity: 0.35 })
-    + sheets + circle(rng() * 0 + 90, 150, 0.1, 'none');
+    + sheets;
 }
 
 // Nursery: a crib casting bar shadows in the moonlight, a mobile, a rocking horse.
@@ -442,12 +441,14 @@ function boathouse(p) {
     + rect(0, 94, N, 66, p.lin([[0, '#131d34'], [1, '#060a12']]))
     + stroke(glints, '#c9c6d6', 1.2, { opacity: 0.5 })
     + group(path(house, '#1a1a22'), { transform: 'translate(0 188) scale(1 -1)', opacity: 0.35 })
-    + path(house, '#0a0b10') + path('M30 94V76a18 14 0 0 1 38 0V94Z', '#020305')
+    + path(house, '#262630') + stroke('M22 60v34M30 54v40M38 48v46M58 48v46M66 54v40M74 60v34', '#181820', 1.2)
+    + path('M6 60L48 28L92 60', 'none', { stroke: '#0a0b10', 'stroke-width': 5 })
+    + path('M30 94V76a18 14 0 0 1 38 0V94Z', '#020305')
     + rect(44, 44, 10, 10, '#f0c470') + p.glow(49, 49, 26, amber, 0.5) + stroke('M49 44v10M44 49h10', '#0a0b10', 1.2)
     + stroke('M20 94v14M40 94v16M60 94v16M78 94v14', '#0a0b10', 3)
     + rect(86, 90, 30, 3, '#0a0b10') + stroke('M92 93v10M110 93v10', '#0a0b10', 2)
-    + path('M96 118q16 10 40 0l-4-6H100z', '#3a2a1e') + path('M100 112h32', 'none', { stroke: '#5a4430', 'stroke-width': 1.4 })
-    + stroke('M108 114l-14 14M122 114l14 12', '#2a1e14', 1.4)
+    + path('M90 114H146L139 121Q118 125 97 121Z', '#3a2a1e') + stroke('M90 114H146', '#7a6046', 1.4)
+    + stroke('M106 113l-16 12M128 113l16 10', '#5a4430', 1.4)
     + ellipse(116, 124, 24, 2, '#c9c6d6', { opacity: 0.15 })
     + stroke(reeds, '#05080e', 1.3);
 }
@@ -462,8 +463,8 @@ function gatehouse(p) {
   return rect(0, 0, N, N, p.lin([[0, '#121826'], [1, '#262c3e']]))
     + stars(rng, 30, 0, 0, N, 40, 0.5)
     + path('M56 150V86a24 24 0 0 1 48 0V150Z', p.lin([[0, '#3a4460'], [1, '#5a5a6a']]))
-    + path('M62 118h36v10H62z', '#0c0e16') + path('M66 118v-6l6-4 6 4 6-4 6 4 6 4v2z', '#0c0e16')
-    + rect(70, 114, 2, 2, '#f0c470') + rect(84, 114, 2, 2, '#f0c470')
+    + path('M64 130v-8l7-6 7 6h4v-9l2-4 2 4v9h1l7-6 7 6v8z', '#262c40')
+    + rect(69, 124, 2, 2, '#f0c470') + rect(90, 124, 2, 2, '#f0c470')
     + path('M56 150L74 128H86L104 150Z', '#4a4a52')
     + path('M20 150V46H56V150ZM104 150V46H140V150ZM56 46H104V86a24 24 0 0 0-48 0z', '#1c1e28')
     + path('M20 46l-4-6h16l4 6zM128 46l-4-6h16l4 6z', '#0c0d14') + path('M16 40L36 14L56 40ZM104 40L124 14L144 40Z', '#0c0d14')
@@ -630,18 +631,19 @@ function diningHall(p) {
       plates += ellipse(px, py - 20 * t, 7 * t, 2.2 * t, '#f3e9d2', { opacity: 0.75 });
     }
   }
-  for (const t of [0.45, 0.7]) {
+  for (const t of [0.5, 0.85]) {
     const [x, y] = at(80, 150, t);
-    lights += p.glow(x, y - 40 * t, 40 * t, amber, 0.45)
-      + stroke(D`M${x} ${y - 18 * t}v${-14 * t}M${x - 8 * t} ${y - 30 * t}q${8 * t} ${6 * t} ${16 * t} 0`, gold, 1.6 * t)
-      + flame(x - 8 * t, y - 38 * t, 6 * t) + flame(x, y - 40 * t, 6 * t) + flame(x + 8 * t, y - 38 * t, 6 * t);
+    lights += p.glow(x, y - 40 * t, 50 * t, amber, 0.5)
+      + stroke(D`M${x} ${y - 16 * t}v${-18 * t}M${x - 11 * t} ${y - 30 * t}q${11 * t} ${8 * t} ${22 * t} 0M${x - 6 * t} ${y - 16 * t}h${12 * t}`, gold, 2.2 * t)
+      + rect(x - 12 * t, y - 37 * t, 2 * t, 7 * t, wax) + rect(x - t, y - 41 * t, 2 * t, 7 * t, wax) + rect(x + 10 * t, y - 37 * t, 2 * t, 7 * t, wax)
+      + flame(x - 11 * t, y - 45 * t, 7 * t) + flame(x, y - 49 * t, 7 * t) + flame(x + 11 * t, y - 45 * t, 7 * t);
   }
   return rect(0, 0, N, N, p.lin([[0, '#2e1416'], [1, '#140809']]))
     + rect(40, 8, 80, 44, '#1e0c0e') + rect(60, 12, 40, 34, gold) + rect(63, 15, 34, 28, '#2a1a14')
     + rect(0, 52, N, 108, '#0e0607')
     + path('M66 50h28v22H66z', '#0a0405') + path('M70 50q10-12 20 0z', '#0a0405')
     + path('M14 160L70 70H90L146 160Z', '#e0d4bc', { opacity: 0.85 }) + path('M14 160L70 70H90L146 160Z', p.lin([[0, '#000', 0.5], [1, '#000', 0]]))
-    + path(chairs, '#0a0405') + plates + lights
+    + path(chairs, '#3a1c14', { stroke: '#6a3a22', 'stroke-width': 0.8 }) + plates + lights
     + path('M92 132q14 4 22 16q-14 2-26-6q-4-6 4-10z', blood)
     + group(path('M-4 0h8l-2 6h-4z', '#c9b27a') + rect(-0.6, 6, 1.2, 6, '#c9b27a') + rect(-3, 12, 6, 1.4, '#c9b27a'),
       { transform: 'translate(92 134) rotate(-100)' });
@@ -763,7 +765,7 @@ function station(p) {
   return rect(0, 0, N, N, p.lin([[0, '#1a1818'], [1, '#2e2a28']]))
     + steam
     + p.icon('steam-locomotive', 66, 44, 100, '#0a0909', { flip: true })
-    + p.glow(78, 98, 22, '#f0e0a0', 0.7) + circle(78, 98, 3, '#f8ecc0')
+    + p.glow(70, 104, 24, '#f0e0a0', 0.7) + circle(70, 104, 3, '#f8ecc0')
     + stroke(sleepers, '#14110f', 2) + stroke('M60 160L88 126M100 160L150 124', '#5a5450', 1.2)
     + path('M0 124H62L40 160H0Z', '#3a3430') + rect(0, 122, 64, 3, '#c9b27a', { opacity: 0.4 })
     + rect(0, 26, N, 8, '#0c0b0b') + stroke(arches, '#0c0b0b', 2.4) + stroke('M14 34V124M54 34V124', '#0c0b0b', 3)
@@ -813,5 +815,3 @@ export function missionSvg(i) {
   const vignette = p.rad([[0, '#000', 0], [0.62, '#000', 0.08 + 0.15 * dread], [1, '#000', 0.5 + 0.3 * dread]], 0.5, 0.5, 0.72);
   return p.svg(scene + rect(0, 0, N, N, vignette));
 }
-
-export const missionIds = Array.from({ length: 30 }, (_, i) => `mission/m_${String(i).padStart(2, '0')}`);

@@ -1,4 +1,4 @@
-// Draws a contact sheet of every portrait (64 px), icon and background, as the browser shows them.
+// Draws a contact sheet of every portrait (64 px), icon, badge, mission picture and background, as the browser shows them.
 // Usage: node tools/assets/preview.mjs OUT.png [ASSETS_DIR]
 // Without ASSETS_DIR the pictures are built in memory; with it, the generated files are read.
 import fs from 'node:fs';
@@ -34,6 +34,10 @@ figcaption { margin-top: 2px; opacity: .75; }
 <h2>Portraits: men</h2><div class="grid">${ids.filter((i) => i.startsWith('portrait/man')).map((i) => cell(i, 64)).join('')}</div>
 <h2>Portraits: women</h2><div class="grid">${ids.filter((i) => i.startsWith('portrait/woman')).map((i) => cell(i, 64)).join('')}</div>
 <h2>Icons</h2><div class="grid">${ids.filter((i) => i.startsWith('icon/')).map((i) => cell(i, 36)).join('')}</div>
+<h2>Icons at 24 px</h2><div class="grid">${ids.filter((i) => i.startsWith('icon/')).map((i) => cell(i, 24)).join('')}</div>
+<h2>Difficulty badges at 28 and 56 px</h2><div class="grid">${ids.filter((i) => i.startsWith('badge/')).map((i) => cell(i, 28)).join('')}${ids.filter((i) => i.startsWith('badge/')).map((i) => cell(i, 56)).join('')}</div>
+<h2>Missions at 72 px</h2><div class="grid">${ids.filter((i) => i.startsWith('mission/')).map((i) => cell(i, 72)).join('')}</div>
+<h2>Missions at 160 px</h2><div class="grid">${ids.filter((i) => i.startsWith('mission/')).map((i) => cell(i, 160)).join('')}</div>
 <h2>Backgrounds</h2><div class="grid">${ids.filter((i) => i.startsWith('bg/')).map((i) => cell(i, 117, 'bg')).join('')}</div>`;
 
 const browser = await launchChromium();

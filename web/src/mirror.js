@@ -108,7 +108,10 @@ export class Mirror {
         node.img.style.opacity = String(parseInt(value.slice(7, 9), 16) / 255);
         break;
       }
-      case Field.enabled: if (node.img) node.img.style.visibility = value ? '' : 'hidden'; break;
+      case Field.enabled:
+        if (node.img) node.img.style.visibility = value ? '' : 'hidden';
+        el.toggleAttribute('data-disabled', !value);  // lets a sheet drop a picture that is not drawn
+        break;
       case Field.interactable:
         el.classList.toggle('off', !value);
         el.setAttribute('aria-disabled', value ? 'false' : 'true');

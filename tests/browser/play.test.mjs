@@ -1,0 +1,169 @@
+// Whole games of mission 1 in the page, played by pressing what a player sees: one won by
+// arresting the killer, one lost by sleeping through the days.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { dist, serve, launch, shot, phone } from './support.mjs';
+
+let server, browser;
+before(async () => {
+  server = await serve(dist);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const node = (page, name) => page.locator(`[data-node="${name}"]`);
+
+async function newGame(seed, record) {
+  const context = await browser.newContext({ viewport: phone });
+  await context.addInitScript((save) => {
+    if (localStorage.getItem('Land') === null) {
+      localStorage.setItem('Land', 'en');
+      if (save) localStorage.setItem('Save', save);
+    }
+  }, record ? JSON.stringify(record) : null);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(`${server.url}?seed=${seed}`);
+  await node(page, 'miss_pan_open').click();
+  await page.locator('[data-node^="miss_proxy["] [data-node="button"]').first().click();
+  await node(page, 'main_day_txt').filter({ hasText: 'Day 1' }).waitFor();
+  await page.locator('[data-node="detect_win"]').first().waitFor();  // the first murder
+  return { context, page, errors };
+}
+
+// Closes the newest window and returns its title.
+async function closeTop(page) {
+  const win = page.locator('[data-node="detect_win"], [data-node="info_win"]').last();
+  const title = await win.locator('[data-node="title"]').textContent();
+  await win.locator('[data-node="close"]').click();
+  return title;
+}
+async function closeAll(page) {
+  const titles = [];
+  while (await page.locator('[data-node="detect_win"], [data-node="info_win"]').count()) titles.push(await closeTop(page));
+  return titles;
+}
+const stored = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('Save')));
+
+test('a won game: the killer arrested, the reward paid into the stored record', async () => {
+  const { context, page, errors } = await newGame(7, { medal: 900, start_message: false });
+  await shot(page, 'game-first-murder-phone');
+  const titles = await closeAll(page);
+  assert.deepEqual(titles, [' Welcome!', ' New kill!']);
+  await node(page, 'wiki_close').click();
+  await shot(page, 'game-phone');
+
+  // The investigation panel shows the first murder.
+  await node(page, 'main_detect_btn').click();
+  assert.equal(await page.locator('[data-node^="detect_pan_kill["]:visible').count(), 1);
+  await shot(page, 'game-investigation-phone');
+  await node(page, 'detect_pan_close').click();
+
+  // A look at the people, then one person's window and a search on that person.
+  await node(page, 'main_sus_btn').click();
+  await shot(page, 'game-list-phone');
+  const living = page.locator('[data-node^="suspect_all["]:has([data-node="dead_obj"][hidden]) [data-node="avatar_im"]');
+  await living.first().click();
+  await node(page, 'sus_win').waitFor();
+  await shot(page, 'game-suspect-window-phone');
+  await node(page, 'sus_win_skill[1]').click();
+  await page.locator('[data-node="detect_win"] [data-node="charact"]:visible').waitFor();
+  await shot(page, 'game-clue-picture-phone');
+  await closeAll(page);
+
+  // Arrest people in card order until the killer is found, buying what runs out.
+  let found = false;
+  for (let i = 0; i < 8 && !found; i++) {
+    const card = page.locator(`[data-node="suspect_all[${i}]"]`);
+    if (!(await card.count())) continue;
+    if (await node(page, 'main_action_plus_price_obj').isVisible()) await node(page, 'main_action_buy').click();
+    if ((await page.locator('[data-node="skill[4]"] [data-node="quan_txt"]').textContent()) === '0') await node(page, 'skill[4]').click();
+    await node(page, 'skill[4]').click();
+    await node(page, 'all_sus_pan').waitFor();
+    const face = card.locator('[data-node="avatar_im"]');
+    if (!(await card.locator('[data-node="dead_obj"]').isHidden()) || (await face.getAttribute('aria-disabled')) === 'true') {
+      await node(page, 'all_sus_pan_close').click();
+      continue;
+    }
+    await face.click();
+    const title = await page.locator('[data-node="detect_win"], [data-node="info_win"]').last().locator('[data-node="title"]').textContent();
+    if (title === ' Killer found!') {
+      found = true;
+      await shot(page, 'game-clue-plain-phone');
+    }
+    await closeTop(page);
+  }
+  assert.ok(found, 'the killer was found');
+  await node(page, 'rez_win').waitFor();
+  assert.equal(await node(page, 'rez_win_title').textContent(), ' Success!');
+  const medals = Number(await node(page, 'rez_win_medals').textContent());
+  const keys = Number(await node(page, 'rez_win_keys').textContent());
+  assert.ok(medals >= 9 && keys >= 0);
+  await shot(page, 'game-won-phone');
+  const left = Number(await node(page, 'main_medals_txt').textContent());  // what the game left after buying
+  await node(page, 'rez_win_leave').click();
+  await node(page, 'miss_pan').waitFor();  // back on the mission map
+  const after = await stored(page);
+  assert.equal(after.medal, left + medals, 'the reward is paid into the stored record');
+  assert.equal(after.key, keys);
+  assert.ok(after.miss_rezult[0] >= 1, 'stars written');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a lost game: five nights pass, the killers are revealed, one medal is paid', async () => {
+  const { context, page, errors } = await newGame(3, { medal: 5, start_message: true });
+  await closeAll(page);
+  // A conflict found by polling shows the pair form; try a few polls for one.
+  for (let night = 1; night <= 5; night++) {
+    await node(page, 'main_bed').click();
+    await node(page, 'night').waitFor();
+    if (night === 1) {
+      await page.waitForTimeout(900);  // the overlay fades in
+      await shot(page, 'game-night-phone');
+    }
+    await node(page, 'night').waitFor({ state: 'hidden', timeout: 8000 });
+    if (night < 5) {
+      assert.deepEqual(await closeAll(page), [' New kill!']);
+      assert.equal(await node(page, 'main_day_txt').textContent(), `Day ${night + 1}`);
+    }
+  }
+  await node(page, 'rez_win').waitFor();
+  assert.equal(await node(page, 'rez_win_title').textContent(), ' Failed!');
+  assert.equal(await node(page, 'rez_win_medals').textContent(), '1');
+  assert.ok(await page.locator('[data-node^="rez_win_killer["]:visible').count() >= 1);
+  await closeAll(page);
+  await shot(page, 'game-lost-phone');
+  await node(page, 'rez_win_leave').click();
+  await node(page, 'miss_pan').waitFor();
+  assert.equal((await stored(page)).medal, 6);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a poll that finds a grudge shows both people', async () => {
+  const { context, page } = await newGame(11, { medal: 0, start_message: true });
+  await closeAll(page);
+  let pair = false;
+  for (let attempt = 0; attempt < 3 && !pair; attempt++) {
+    await node(page, 'skill[0]').click();
+    await page.locator('[data-node^="suspect_all["]:has([data-node="dead_obj"][hidden]) [data-node="avatar_im"]').nth(attempt).click();
+    // The pair form on top of the stack, or one below it: close down to it.
+    while (await page.locator('[data-node="detect_win"], [data-node="info_win"]').count()) {
+      const top = page.locator('[data-node="detect_win"], [data-node="info_win"]').last();
+      if (await top.locator('[data-node="conflict"]:visible').count()) {
+        pair = true;
+        await shot(page, 'game-clue-pair-phone');
+        break;
+      }
+      await closeTop(page);
+    }
+    await closeAll(page);
+  }
+  assert.ok(pair, 'seed 11 finds a grudge within three polls');
+  await context.close();
+});
