@@ -21,7 +21,14 @@ async function openGame(context, query) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(server.url + query);
-  await page.locator('[data-node="start_btn"]').click();
+  await page.locator('[data-node="miss_pan_open"]').click();
+  await page.locator('[data-node^="miss_proxy["] [data-node="button"]').first().click();
+  // The first game greets the player with the rules and a welcome over the first murder.
+  await page.locator('[data-node="info_win"]').waitFor();
+  while (await page.locator('[data-node="info_win"], [data-node="detect_win"]').count())
+    await page.locator('[data-node="info_win"], [data-node="detect_win"]').last().locator('[data-node="close"]').click();
+  await page.locator('[data-node="wiki_close"]').click();
+  await page.locator('[data-node="main_sus_btn"]').click();
   await page.locator('[data-node="all_sus_pan"]:visible').waitFor();
   return { page, errors };
 }
@@ -84,7 +91,7 @@ test('the record is stored in the page storage before the game loads', async () 
   await page.goto(server.url + 'manifest.webmanifest');
   await page.evaluate(() => localStorage.setItem('Save', '{"medal": 12, "miss_rezult": "oops"'));
   await page.goto(server.url);
-  await page.locator('[data-node="start_btn"]').waitFor();
+  await page.locator('[data-node="miss_pan_open"]').waitFor();
   assert.equal(await page.evaluate(() => localStorage.getItem('Save_broken')), '{"medal": 12, "miss_rezult": "oops"');
   await context.close();
 });
@@ -93,7 +100,7 @@ test('time to the first drawn tree, beside a plain static page', async () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'bh-static-'));
   fs.writeFileSync(path.join(dir, 'index.html'), `<!doctype html><html><head><meta charset="utf-8">
     <meta name="viewport" content="width=device-width"><title>static</title></head>
-    <body><main><h1>Blackthorn House</h1><div role="button">START</div></main>
+    <body><main><h1>Blackthorn House</h1><div role="button">INVESTIGATIONS</div></main>
     <script>performance.mark('bh-first-tree')</script></body></html>`);
   const plain = await serve(dir);
   const context = await browser.newContext({ viewport: phone });

@@ -20,7 +20,7 @@ test('the first start speaks the browser language, and the list changes it', asy
   const context = await browser.newContext({ viewport: phone, locale: 'de-DE' });
   const page = await context.newPage();
   await page.goto(server.url);
-  await page.locator('[data-node="start_btn"]').waitFor();
+  await page.locator('[data-node="miss_pan_open"]').waitFor();
   assert.equal(await text(page, 'land_txt'), 'Deutsche');
   assert.equal(await page.evaluate(() => localStorage.getItem('Land')), 'de');
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
@@ -38,7 +38,7 @@ test('the first start speaks the browser language, and the list changes it', asy
   await page.locator('[data-node="land_btn"]', { hasText: 'English' }).click();
   await page.locator('[data-node="land_txt"]', { hasText: 'English' }).waitFor();
   assert.equal(await page.evaluate(() => document.documentElement.dir), 'ltr');
-  assert.equal(await text(page, 'start_btn'), 'START');
+  assert.equal(await text(page, 'miss_pan_open'), 'INVESTIGATIONS');
   await context.close();
 });
 

@@ -188,11 +188,13 @@ for (const land of ['en', 'ru']) {
     await node(page, 'up_skill_close').click();
     await node(page, 'miss_pan_close').click();
 
+    // Leaving the game stores the record, so change it from another page of the site.
+    await page.goto(server.url + 'manifest.webmanifest');
     await page.evaluate(() => {
       const s = JSON.parse(localStorage.getItem('Save'));
       localStorage.setItem('Save', JSON.stringify({ ...s, pl_level_open: true }));
     });
-    await page.reload();
+    await page.goto(server.url + '?seed=4');
     await node(page, 'pl_game_btn').click();
     await node(page, 'pl_game_pan').waitFor();
     await node(page, 'no_limit').click();

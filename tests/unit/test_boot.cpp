@@ -148,13 +148,14 @@ TEST(Boot, MenuBuildsNoGame) {
     EXPECT_EQ(Data::S->scene_num, 0);
 }
 
-TEST(Boot, StartButtonStoresAndLoadsMissionOne) {
+TEST(Boot, TheFirstMissionButtonStoresAndLoadsMissionOne) {
     Harness h;
     h.load("Main");
     Data::miss_play_num = 7;
     Data::type = 1;
     Data::S->save.medal = 42;
-    ASSERT_TRUE(h.press("start_btn"));
+    h.press("miss_pan_open");
+    ASSERT_TRUE(h.press(h.get("miss_proxy[0]", "button")));
     EXPECT_EQ(h.engine.scene()->name(), "Game");
     EXPECT_EQ(Data::miss_play_num, 0);
     EXPECT_EQ(Data::type, 0);

@@ -138,7 +138,7 @@ TEST(Languages, FirstMenuAlreadySpeaksTheDetectedLanguage) {
     Harness h;
     h.app.language = "de-DE";
     h.load("Main");
-    EXPECT_EQ(h.text("start_btn"), txt_de.loc_plus[21]);
+    EXPECT_EQ(h.text("miss_pan_open"), txt_de.loc_plus[11]);
     EXPECT_EQ(h.text("land_txt"), "Deutsche");
 }
 
@@ -149,7 +149,7 @@ TEST(Languages, AStoredEmptyCodeIsAChoice) {
     h.load("Main");
     EXPECT_EQ(store["Land"], "");
     EXPECT_EQ(h.text("land_txt"), "Русский");
-    EXPECT_EQ(h.text("start_btn"), txt_ru.loc_plus[21]);
+    EXPECT_EQ(h.text("miss_pan_open"), txt_ru.loc_plus[11]);
 }
 
 TEST(Languages, ChoosingALanguageReloadsTheMenuInIt) {
@@ -165,7 +165,7 @@ TEST(Languages, ChoosingALanguageReloadsTheMenuInIt) {
     EXPECT_EQ(h.prefs.get_string("Land"), "de");
     EXPECT_FALSE(h.shown("land_pan")) << "a new menu";
     EXPECT_EQ(h.text("land_txt"), "Deutsche");
-    EXPECT_EQ(h.text("start_btn"), txt_de.loc_plus[21]);
+    EXPECT_EQ(h.text("miss_pan_open"), txt_de.loc_plus[11]);
     EXPECT_EQ(h.get("land_list").children().size(), 16u);
 }
 
