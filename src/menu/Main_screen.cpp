@@ -57,9 +57,11 @@ void Main_screen::Up_miss_pan() {
     if (!save) return;
     if (miss_pan_key) miss_pan_key->set_text(Data::Num(save->key));
     if (miss_pan_medal) miss_pan_medal->set_text(Data::Num(save->medal));
-    // A damaged record may hold counts no game writes; each mission counts 0 to 3 stars.
+    // A damaged record may hold counts no game writes, or more entries than missions: each
+    // mission of the campaign counts 0 to 3 stars.
+    const std::size_t missions = std::min(save->miss_rezult.size(), Data::miss_sus_quan.size());
     long long stars = 0;
-    for (int r : save->miss_rezult) stars += std::clamp(r, 0, stars_per_mission);
+    for (std::size_t i = 0; i < missions; ++i) stars += std::clamp(save->miss_rezult[i], 0, stars_per_mission);
     // What can really be earned: three stars for each mission of the campaign.
     const double total = double(stars_per_mission) * double(Data::miss_sus_quan.size());
     if (miss_pan_stars_all)

@@ -2,7 +2,10 @@
 // exchange and the key-shop offer window.
 #pragma once
 
-class Data;
+#include <tuple>
+
+#include "game/Data.h"
+
 class Main_screen;
 class Node;
 class Shop_iap_main;
@@ -16,5 +19,5 @@ void build_convert_pan(Node& canvas, Shop_iap_main& shop);
 Node& shop_pan_template(Node& parent);
 
 // Picture ids of the missions and of the three difficulty badges, easy to hard.
-inline constexpr int mission_count = 30;
+inline constexpr int mission_count = int(std::tuple_size_v<decltype(Data::miss_sus_quan)>);
 inline constexpr const char* diff_badges[] = {"badge/diff_0", "badge/diff_1", "badge/diff_2"};

@@ -1,26 +1,18 @@
 // The page starts, the menu's button opens mission 1, and the house is the same for a seed.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { dist, serve, launch, shot, phone, desktop } from './support.mjs';
+import { dist, serve, shot, phone, desktop, useStage } from './support.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve(dist);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const stage = useStage();
 
 async function openGame(context, query) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(server.url + query);
+  await page.goto(stage.server.url + query);
   await page.locator('[data-node="miss_pan_open"]').click();
   await page.locator('[data-node^="miss_proxy["] [data-node="button"]').first().click();
   // The first game greets the player with the rules and a welcome over the first murder.
@@ -48,7 +40,7 @@ async function house(page) {
 }
 
 test('mission 1 shows eight people with portraits and names, and music after the first tap', async () => {
-  const context = await browser.newContext({ viewport: phone });
+  const context = await stage.browser.newContext({ viewport: phone });
   const { page, errors } = await openGame(context, '?seed=7');
   const people = await house(page);
   assert.equal(people.length, 8);
@@ -70,7 +62,7 @@ test('mission 1 shows eight people with portraits and names, and music after the
 });
 
 test('the same seed gives the same house; no seed gives another', async () => {
-  const context = await browser.newContext({ viewport: phone });
+  const context = await stage.browser.newContext({ viewport: phone });
   const a = await house((await openGame(context, '?seed=7')).page);
   const b = await house((await openGame(context, '?seed=7')).page);
   assert.deepEqual(a, b);
@@ -81,16 +73,16 @@ test('the same seed gives the same house; no seed gives another', async () => {
 });
 
 test('the record is stored in the page storage before the game loads', async () => {
-  const context = await browser.newContext({ viewport: phone });
+  const context = await stage.browser.newContext({ viewport: phone });
   const { page } = await openGame(context, '?seed=3');
   const saved = JSON.parse(await page.evaluate(() => localStorage.getItem('Save')));
   assert.equal(saved.miss_rezult.length, 30);
   assert.deepEqual(saved.skill_eff, [1, 1, 1, 1, 1]);
   // A record damaged while the game is closed does not stop the page: it starts, and the
   // damaged text is kept. (Leaving the game stores the record, so damage it from another page.)
-  await page.goto(server.url + 'manifest.webmanifest');
+  await page.goto(stage.server.url + 'manifest.webmanifest');
   await page.evaluate(() => localStorage.setItem('Save', '{"medal": 12, "miss_rezult": "oops"'));
-  await page.goto(server.url);
+  await page.goto(stage.server.url);
   await page.locator('[data-node="miss_pan_open"]').waitFor();
   assert.equal(await page.evaluate(() => localStorage.getItem('Save_broken')), '{"medal": 12, "miss_rezult": "oops"');
   await context.close();
@@ -103,7 +95,7 @@ test('time to the first drawn tree, beside a plain static page', async () => {
     <body><main><h1>Blackthorn House</h1><div role="button">INVESTIGATIONS</div></main>
     <script>performance.mark('bh-first-tree')</script></body></html>`);
   const plain = await serve(dir);
-  const context = await browser.newContext({ viewport: phone });
+  const context = await stage.browser.newContext({ viewport: phone });
   const page = await context.newPage();
   const measure = async (url) => {
     const times = [];
@@ -115,7 +107,7 @@ test('time to the first drawn tree, beside a plain static page', async () => {
     times.sort((x, y) => x - y);
     return times[2];
   };
-  const game = await measure(server.url + '?seed=1');
+  const game = await measure(stage.server.url + '?seed=1');
   const still = await measure(plain.url);
   console.log(`first drawn tree: game ${game.toFixed(1)} ms, static page ${still.toFixed(1)} ms, ratio ${(game / still).toFixed(2)} (median of 5)`);
   assert.ok(game > 0 && still > 0);

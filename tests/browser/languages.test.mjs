@@ -1,25 +1,17 @@
 // Languages in the page: the first start follows the browser's languages, the list changes
 // the language, Arabic runs right to left, and the rules book turns its pages.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dist, serve, launch, shot, phone } from './support.mjs';
+import { dist, serve, shot, phone, useStage } from './support.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve(dist);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const stage = useStage();
 
 const text = (page, node) => page.locator(`[data-node="${node}"]`).first().textContent();
 
 test('the first start speaks the browser language, and the list changes it', async () => {
-  const context = await browser.newContext({ viewport: phone, locale: 'de-DE' });
+  const context = await stage.browser.newContext({ viewport: phone, locale: 'de-DE' });
   const page = await context.newPage();
-  await page.goto(server.url);
+  await page.goto(stage.server.url);
   await page.locator('[data-node="miss_pan_open"]').waitFor();
   assert.equal(await text(page, 'land_txt'), 'Deutsche');
   assert.equal(await page.evaluate(() => localStorage.getItem('Land')), 'de');
@@ -44,10 +36,10 @@ test('the first start speaks the browser language, and the list changes it', asy
 
 for (const land of ['en', 'ru', 'ar', 'jp', 'hi']) {
   test(`the rules book in ${land}`, async () => {
-    const context = await browser.newContext({ viewport: phone });
+    const context = await stage.browser.newContext({ viewport: phone });
     await context.addInitScript((l) => { if (!localStorage.getItem('Land')) localStorage.setItem('Land', l); }, land);
     const page = await context.newPage();
-    await page.goto(server.url);
+    await page.goto(stage.server.url);
     await page.locator('[data-node="rules_btn"]').click();
     await page.locator('[data-node="wiki_pan"]:visible').waitFor();
     assert.equal(await text(page, 'wiki_page_txt'), '1/8');

@@ -1,23 +1,15 @@
 // Whole games of mission 1 in the page, played by pressing what a player sees: one won by
 // arresting the killer, one lost by sleeping through the days.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dist, serve, launch, shot, phone } from './support.mjs';
+import { dist, serve, shot, phone, useStage } from './support.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve(dist);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const stage = useStage();
 
 const node = (page, name) => page.locator(`[data-node="${name}"]`);
 
 async function newGame(seed, record) {
-  const context = await browser.newContext({ viewport: phone });
+  const context = await stage.browser.newContext({ viewport: phone });
   await context.addInitScript((save) => {
     if (localStorage.getItem('Land') === null) {
       localStorage.setItem('Land', 'en');
@@ -27,7 +19,7 @@ async function newGame(seed, record) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(`${server.url}?seed=${seed}`);
+  await page.goto(`${stage.server.url}?seed=${seed}`);
   await node(page, 'miss_pan_open').click();
   await page.locator('[data-node^="miss_proxy["] [data-node="button"]').first().click();
   await node(page, 'main_day_txt').filter({ hasText: 'Day 1' }).waitFor();

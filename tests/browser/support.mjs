@@ -4,6 +4,7 @@ import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -51,3 +52,18 @@ export function shot(page, name) {
 
 export const phone = { width: 390, height: 844 };
 export const desktop = { width: 1280, height: 800 };
+
+// The page served and a browser for one test file: `const stage = useStage();` then
+// `stage.server.url` and `stage.browser` inside the tests.
+export function useStage() {
+  const stage = {};
+  before(async () => {
+    stage.server = await serve(dist);
+    stage.browser = await launch();
+  });
+  after(async () => {
+    await stage.browser?.close();
+    stage.server?.close();
+  });
+  return stage;
+}

@@ -70,12 +70,14 @@ TEST_F(Map, LocksAndStarsFollowTheRecord) {
 }
 
 TEST_F(Map, EveryStarOfTheCampaignCounts) {
-    Save s = Menu_record();
-    s.miss_rezult.assign(30, 3);
-    Load(s);
-    Open_map();
-    EXPECT_EQ(h.text("miss_pan_stars_all"), "90/90");
-    EXPECT_TRUE(Open(29));
+    for (std::size_t entries : {30u, 34u}) {  // a record with more entries than missions counts only the missions
+        Save s = Menu_record();
+        s.miss_rezult.assign(entries, 3);
+        Load(s);
+        Open_map();
+        EXPECT_EQ(h.text("miss_pan_stars_all"), "90/90") << entries;
+        EXPECT_TRUE(Open(29));
+    }
 }
 
 TEST_F(Map, EachButtonShowsItsMission) {

@@ -96,7 +96,7 @@ export const icons = {
   note_0: ['plain-circle'], note_1: ['check-mark'], note_2: ['suspicious'], note_3: ['death-skull'],
   skill_0: ['conversation'], skill_1: ['magnifying-glass'], skill_2: ['semi-closed-eye'],
   skill_3: ['microscope'], skill_4: ['handcuffs'],
-  dead: ['tombstone'], arrested: ['window-bars'], unknown: ['uncertainty'], medal: ['ribbon-medal'],
+  dead: ['tombstone'], arrested: ['window-bars'], unknown: ['uncertainty'], medal: ['star-medal'],
   key: ['skeleton-key'], star: ['round-star'], bed: ['bed'], book: ['open-book'],
   detective: ['sherlock-holmes'], candle: ['candle-flame'], house: ['spooky-house'],
   info: ['info'], menu: ['hamburger-menu'],
