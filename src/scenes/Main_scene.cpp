@@ -18,6 +18,7 @@ namespace {
 void language_list(Node& canvas, Main_screen& ms) {
     Node& pan = panel(canvas, "land_pan", false);
     ms.land_pan = &pan;
+    pan.build_on_first_show([&ms, &pan](Node&) {
     Node& box = panel(pan, "land_box");
     Node& head = panel(box, "land_head");
     image(head, "land_head_im", "icon/globe");
@@ -28,6 +29,7 @@ void language_list(Node& canvas, Main_screen& ms) {
         b.set_text(languages::Name(code));
         ms.land_buttons.emplace_back(code, &b);
     }
+    });
 }
 
 // A menu button: an icon and a fixed label.

@@ -114,3 +114,22 @@ test('time to the first drawn tree, beside a plain static page', async () => {
   plain.close();
   await context.close();
 });
+
+test('once loaded, the game starts again without the network', async () => {
+  const context = await stage.browser.newContext({ viewport: phone });
+  const page = await context.newPage();
+  await page.goto(stage.server.url);
+  await page.locator('[data-node="miss_pan_open"]').waitFor();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  // Wait until the worker has every file of this build in its cache.
+  await page.waitForFunction(async () => (await caches.keys()).length > 0 && navigator.serviceWorker.controller !== null, null, { timeout: 15000 }).catch(() => {});
+  await page.reload();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await page.reload();
+  await page.locator('[data-node="miss_pan_open"]').waitFor({ timeout: 10000 });
+  assert.ok(await page.locator('[data-node="miss_pan_open"] img').first().evaluate((i) => i.complete));
+  const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
+  assert.equal(manifest.display, 'standalone');
+  await context.close();
+});

@@ -166,6 +166,7 @@ TEST(Languages, ChoosingALanguageReloadsTheMenuInIt) {
     EXPECT_FALSE(h.shown("land_pan")) << "a new menu";
     EXPECT_EQ(h.text("land_txt"), "Deutsche");
     EXPECT_EQ(h.text("miss_pan_open"), txt_de.loc_plus[11]);
+    h.press("land_btn_open");
     EXPECT_EQ(h.get("land_list").children().size(), 16u);
 }
 

@@ -11,8 +11,7 @@ protected:
     void Open_map() {
         ASSERT_TRUE(h.press("miss_pan_open"));
     }
-    Node& Mission(int num, std::string_view part) const { return h.get(build_name(num), part); }
-    static std::string build_name(int num) { return "miss_proxy[" + std::to_string(num) + "]"; }
+    Node& Mission(int num, std::string_view part) const { return h.get("miss_proxy[" + std::to_string(num) + "]", part); }
     // Stars of a mission as drawn: 'w' white, '-' in the inactive colour.
     std::string Stars(int num) const {
         std::string out;
