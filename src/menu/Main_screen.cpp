@@ -30,10 +30,7 @@ void Main_screen::start() {
         Data::miss_open_rezult = false;
     }
     Detect_language();
-    const std::string code = engine().prefs().get_string(pref_keys::land_code);
-    if (land_txt) land_txt->set_text(languages::Name(code));
-    for (auto& [c, b] : land_buttons)
-        if (c == code) b->set_color(land_current);
+    if (land_txt) land_txt->set_text(languages::Name(engine().prefs().get_string(pref_keys::land_code)));
     S = this;
     Up_price_tag();
 }
@@ -128,7 +125,10 @@ void Main_screen::Land_enter(const std::string& a) {
 
 void Main_screen::Land_pan_open() {
     if (data) data->sound_list.play();
-    if (land_pan) land_pan->set_active(true);
+    if (land_pan) land_pan->set_active(true);  // the buttons exist from here on
+    const std::string code = engine().prefs().get_string(pref_keys::land_code);
+    for (auto& [c, b] : land_buttons)
+        if (c == code) b->set_color(land_current);
 }
 
 void Main_screen::Land_pan_close() {

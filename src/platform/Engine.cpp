@@ -53,7 +53,10 @@ void Engine::do_load(const std::string& name) {
         if (services_.app) services_.app->log("no scene named " + name);
         return;
     }
+    // A sound asked for just before the load (the tap that starts a game) is still heard.
+    std::vector<Sound_event> sounds;
     if (scene_) {
+        sounds = std::move(scene_->sounds);
         next_id_ = scene_->next_free_id();
         // The host drops the old tree by its root, if it ever saw it.
         const int root = scene_->root().id();
@@ -61,6 +64,7 @@ void Engine::do_load(const std::string& name) {
         scene_.reset();
     }
     scene_ = std::make_unique<Scene>(*this, name, next_id_);
+    scene_->sounds = std::move(sounds);
     loaded_name_ = name;
     it->second(*scene_);
     scene_->finish_loading();

@@ -182,3 +182,20 @@ TEST_F(EngineTest, TheBatchHoldsOnlyWhatChanged) {
     EXPECT_EQ(third, nlohmann::json::parse("[[2," + std::to_string(l.id()) + "]]"));
 }
 }  // namespace
+
+namespace {
+TEST_F(EngineTest, ASoundPlayedRightBeforeALoadIsStillHeard) {
+    engine.add_scene("A", [](Scene& s) {
+        Node& b = build::button(s.root(), "go", {});
+        b.on_press([&s] {
+            Sound_player(&s, "sound_list", Channel::effect, {"sfx/list", 0}).play();
+            s.engine().load_scene("B");
+        });
+    });
+    engine.add_scene("B", [](Scene& s) { build::panel(s.root(), "b"); });
+    engine.load_scene("A");
+    engine.discard_changes();
+    engine.press(engine.scene()->find("go")->id());
+    EXPECT_NE(engine.take_changes_json().find(R"([5,"sound_list","sfx/list",0])"), std::string::npos);
+}
+}  // namespace

@@ -248,3 +248,19 @@ TEST(Languages, ThePageFollowsTheLanguage) {
     EXPECT_NE(h.last_batch.find(R"([7,"ja",0])"), std::string::npos);
 }
 }  // namespace
+
+namespace {
+TEST(Languages, TheListMarksTheLanguageInUse) {
+    Harness h;
+    h.prefs.set_string("Land", "fr");
+    h.load("Main");
+    h.press("land_btn_open");
+    int marked = 0;
+    for (Node* b : h.get("land_list").children())
+        if (!(b->color() == colors::white)) {
+            ++marked;
+            EXPECT_EQ(b->text(), "Français");
+        }
+    EXPECT_EQ(marked, 1);
+}
+}  // namespace

@@ -108,10 +108,13 @@ TEST_F(Upgrades, EveryMedalCountFollowsAPurchase) {
     ASSERT_TRUE(h.press("miss_pan_open"));
     ASSERT_TRUE(h.press("miss_pan_skills")) << "the upgrades open from the map too";
     ASSERT_TRUE(Buy(3));
-    for (const char* label : {"miss_pan_medal", "up_skill_medal", "shop_iap_medal", "convert_pan_medal"})
+    for (const char* label : {"miss_pan_medal", "up_skill_medal", "shop_iap_medal"})
         EXPECT_EQ(h.text(label), "970") << label;
     ASSERT_TRUE(h.press("up_skill_close"));
     EXPECT_TRUE(h.shown("miss_pan")) << "back on the map";
+    EXPECT_EQ(h.find("convert_pan_medal"), nullptr) << "a panel never opened is not built";
+    ASSERT_TRUE(h.press("convert_open"));
+    EXPECT_EQ(h.text("convert_pan_medal"), "970") << "and shows the count when it opens";
 }
 
 TEST_F(Upgrades, InfoExplainsTheLine) {
