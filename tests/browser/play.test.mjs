@@ -103,6 +103,22 @@ test('a won game: the killer arrested, the reward paid into the stored record', 
   assert.equal(after.medal, left + medals, 'the reward is paid into the stored record');
   assert.equal(after.key, keys);
   assert.ok(after.miss_rezult[0] >= 1, 'stars written');
+
+  // The map shows the stars earned and mission 2 open, mission 3 still locked.
+  const first = page.locator('[data-node="miss_proxy[0]"]');
+  const white = await first.locator('[data-node^="stars["] img.im:not(.tinted)').count();
+  assert.equal(white, after.miss_rezult[0]);
+  assert.ok(await page.locator('[data-node="miss_proxy[1]"] [data-node="locked"]').isHidden());
+  assert.ok(await page.locator('[data-node="miss_proxy[2]"] [data-node="locked"]').isVisible());
+  await shot(page, 'campaign-map-after-win-phone');
+
+  // The reward buys an upgrade, and the stored record keeps it.
+  await node(page, 'miss_pan_skills').click();
+  await node(page, 'up_skill_pan').waitFor();
+  await node(page, 'plus_but[0]').click();
+  const upgraded = await stored(page);
+  assert.ok(upgraded.skill_eff[0] > 1, 'the poll line is stronger');
+  assert.ok(upgraded.medal < after.medal, 'and it was paid for');
   assert.deepEqual(errors, []);
   await context.close();
 });
