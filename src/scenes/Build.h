@@ -7,6 +7,7 @@
 
 #include "platform/Node.h"
 #include "platform/Scene.h"
+#include "text/Localizate_plus.h"
 
 namespace build {
 
@@ -32,6 +33,19 @@ inline Node& button(Node& parent, std::string name, std::function<void()> on_pre
     Node& n = parent.scene().create(&parent, std::move(name), part_button | extra);
     n.on_press(std::move(on_press));
     return n;
+}
+
+// A label whose text is a row of the label table, set when it starts.
+inline Node& fixed_label(Node& parent, std::string name, int row) {
+    Node& n = label(parent, std::move(name));
+    parent.scene().add<Localizate_plus>(n, row);
+    return n;
+}
+
+inline Node& icon_button(Node& parent, std::string name, const char* picture, std::function<void()> on_press) {
+    Node& b = button(parent, std::move(name), std::move(on_press), part_image);
+    b.set_picture(picture);
+    return b;
 }
 
 inline std::string indexed(std::string_view name, int i) {

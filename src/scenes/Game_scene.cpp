@@ -17,17 +17,7 @@ constexpr int victim_rows = 19;   // N: everybody else can hold a grudge against
 constexpr int murder_rows = 19;   // M: a game has at most 19 murders
 constexpr int killer_slots = 4;   // K: the most killers of a game
 
-Node& fixed_label(Node& parent, std::string name, int row) {
-    Node& n = label(parent, std::move(name));
-    parent.scene().add<Localizate_plus>(n, row);
-    return n;
-}
 
-Node& icon_button(Node& parent, std::string name, const char* picture, std::function<void()> on_press) {
-    Node& b = button(parent, std::move(name), std::move(on_press), part_image);
-    b.set_picture(picture);
-    return b;
-}
 
 // A person's card: portrait (its tap target), name, what is known, and its state.
 Suspect& person_card(Node& parent, int num) {

@@ -17,11 +17,6 @@
 using namespace build;
 
 namespace {
-Node& fixed_label(Node& parent, std::string name, int row) {
-    Node& n = label(parent, std::move(name));
-    parent.scene().add<Localizate_plus>(n, row);
-    return n;
-}
 
 // A small icon that opens the help of icon `num`.
 Node& icon_help(Node& parent, std::string name, const char* picture, Data& d, int num) {
@@ -30,11 +25,6 @@ Node& icon_help(Node& parent, std::string name, const char* picture, Data& d, in
     return b;
 }
 
-Node& icon_button(Node& parent, std::string name, const char* picture, std::function<void()> on_press) {
-    Node& b = button(parent, std::move(name), std::move(on_press), part_image);
-    b.set_picture(picture);
-    return b;
-}
 
 // One mission of the map: picture, number, badge, size of the house, stars and lock.
 void mission_button(Node& list, int num) {

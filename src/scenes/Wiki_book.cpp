@@ -31,11 +31,6 @@ const std::vector<Page>& pages() {
     return p;
 }
 
-Node& fixed_label(Node& parent, std::string name, int row) {
-    Node& n = label(parent, std::move(name));
-    parent.scene().add<Localizate_plus>(n, row);
-    return n;
-}
 }  // namespace
 
 namespace {

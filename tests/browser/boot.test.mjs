@@ -133,3 +133,24 @@ test('once loaded, the game starts again without the network', async () => {
   assert.equal(manifest.display, 'standalone');
   await context.close();
 });
+
+test('going to the background stores the record; coming back stores nothing', async () => {
+  const context = await stage.browser.newContext({ viewport: phone });
+  const page = await context.newPage();
+  await page.goto(stage.server.url + '?seed=2');
+  await page.locator('[data-node="miss_pan_open"]').click();
+  await page.locator('[data-node^="miss_proxy["] [data-node="button"]').first().click();
+  await page.locator('[data-node="info_win"]').waitFor();  // the welcome: seen, in memory only
+  const read = () => page.evaluate(() => JSON.parse(localStorage.getItem('Save')).start_message);
+  assert.equal(await read(), false);
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  assert.equal(await read(), true);
+  await page.evaluate(() => localStorage.setItem('Save', '{"marker":1}'));
+  await setHidden(false);
+  assert.equal(await page.evaluate(() => localStorage.getItem('Save')), '{"marker":1}');
+  await context.close();
+});
