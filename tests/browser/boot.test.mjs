@@ -154,3 +154,21 @@ test('going to the background stores the record; coming back stores nothing', as
   assert.equal(await page.evaluate(() => localStorage.getItem('Save')), '{"marker":1}');
   await context.close();
 });
+
+test('a storage that refuses every write leaves the game playable', async () => {
+  const context = await stage.browser.newContext({ viewport: phone });
+  await context.addInitScript(() => {
+    Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(stage.server.url + '?seed=5');
+  await page.locator('[data-node="miss_pan_open"]').click();
+  await page.locator('[data-node^="miss_proxy["] [data-node="button"]').first().click();
+  await page.locator('[data-node="main_day_txt"]').waitFor();
+  await page.locator('[data-node="info_win"]').waitFor();
+  assert.equal(await page.evaluate(() => localStorage.length), 0, 'nothing could be written');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
