@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: native unit tests (CTest), the benchmark once,
-# and the browser tests in Chromium.
+# Builds everything and runs every test: native unit tests (CTest, plain and under sanitizers),
+# the benchmark once, and the browser tests in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,6 +10,12 @@ werror=OFF
 cmake --preset native -DBH_WERROR=$werror >/dev/null
 cmake --build --preset native
 ctest --test-dir build/native --output-on-failure -j "$(nproc)"
+
+# The same tests once more under the address and undefined-behaviour sanitizers: the engine
+# places nodes by hand and keeps coroutine frames, which is where memory faults would hide.
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
 
 echo "== start-up benchmark (figures only) =="
 build/native/bench_startup --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
