@@ -6,6 +6,7 @@
 #include "game/Data.h"
 #include "game/Pref_keys.h"
 #include "harness/Harness.h"
+#include "platform/Rng.h"
 
 namespace {
 const char* const new_record =
@@ -178,5 +179,42 @@ TEST(Save, PauseStoresAndResumeDoesNot) {
     Data::S->save.medal = 34;
     h.engine.app_quit();
     EXPECT_NE(h.own_store["Save"].find("\"medal\":34"), std::string::npos);
+}
+}  // namespace
+
+namespace {
+// Seeded mutations of a real record (bytes flipped, cut, repeated): reading never fails, the
+// arrays always have their full length, and what is stored again reads back cleanly.
+TEST(Save, MangledTextsAlwaysGiveAUsableRecord) {
+    Save fresh;
+    fresh.miss_rezult.assign(30, 0);
+    fresh.skill_eff.assign(5, 1.0f);
+    Save good = fresh;
+    good.medal = 1234;
+    good.miss_rezult[3] = 2;
+    good.skill_eff[1] = 1.25f;
+    const std::string text = good.To_json();
+    Seeded_rng rng(99);
+    const char pieces[] = "{}[],:\"0123456789.-eEtruefalsn \\x";
+    for (int round = 0; round < 3000; ++round) {
+        std::string t = text;
+        const int edits = rng.range(1, 6);
+        for (int e = 0; e < edits && !t.empty(); ++e) {
+            const std::size_t at = std::size_t(rng.range(0, int(t.size())));
+            switch (rng.range(0, 4)) {
+                case 0: t[at] = pieces[rng.range(0, int(sizeof pieces) - 1)]; break;
+                case 1: t.erase(at, std::size_t(rng.range(1, 8))); break;
+                case 2: t.insert(at, t.substr(at, std::size_t(rng.range(1, 12)))); break;
+                default: t.resize(at); break;
+            }
+        }
+        Save out;
+        Save::From_json(t, fresh, out);
+        ASSERT_GE(out.miss_rezult.size(), 30u) << t;
+        ASSERT_GE(out.skill_eff.size(), 5u) << t;
+        Save again;
+        ASSERT_EQ(Save::From_json(out.To_json(), fresh, again), Save::Read::ok) << t;
+        ASSERT_EQ(again.medal, out.medal);
+    }
 }
 }  // namespace
