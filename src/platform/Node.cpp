@@ -104,11 +104,3 @@ Node* Node::find(std::string_view name) const {
     }
     return nullptr;
 }
-
-int Node::sibling_index() const {
-    if (!parent_) return 0;
-    const auto& s = parent_->children_;
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (s[i] == this) return int(i);
-    return -1;
-}

@@ -86,12 +86,9 @@ public:
     // Children made by `build` the first time this node is shown, not with the scene: a
     // window most games never open costs nothing at the start.
     void build_on_first_show(std::function<void(Node&)> build) { lazy_ = std::move(build); }
-    bool built() const { return !lazy_; }
 
     // First descendant with this name, depth first; nullptr if none.
     Node* find(std::string_view name) const;
-    // Index of this node among its parent's children.
-    int sibling_index() const;
 
     template <class B>
     B* get() const {

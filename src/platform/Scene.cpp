@@ -63,7 +63,6 @@ void Scene::attach(Node& node, std::unique_ptr<Behaviour> owned) {
     b->scene_ = this;
     node.behaviours_.push_back(b);
     behaviours_.push_back(std::move(owned));
-    ++live_behaviours_;
     if (loading_) return;
     b->awoken_ = true;
     b->awake();
@@ -143,7 +142,6 @@ void Scene::destroy_rec(Node& node) {
     for (Behaviour* b : node.behaviours_) {
         if (!b->alive_) continue;
         b->alive_ = false;
-        --live_behaviours_;
         b->on_destroy();
     }
     for (Node* c : node.children_) destroy_rec(*c);

@@ -83,7 +83,6 @@ public:
 
     // Counts of what is alive, for leak checks.
     int live_nodes() const { return live_nodes_; }
-    int live_behaviours() const { return live_behaviours_; }
     int live_routines() const;
 
 private:
@@ -106,7 +105,6 @@ private:
     bool has_garbage_ = false;
     long long frame_ = 0;
     int live_nodes_ = 0;
-    int live_behaviours_ = 0;
     Node* root_ = nullptr;
     // Nodes in blocks of 64, index id - first_id_: few allocations, and addresses stay put.
     class Node_store {
