@@ -62,7 +62,12 @@ async function boot() {
   let flush = () => {};
   const mirror = new Mirror(app, {
     pictures: manifest.pictures || {},
-    onPress: (id) => { module.press(id); flush(); },
+    onPress: (id) => {
+      const t0 = performance.now();
+      module.press(id);
+      flush();
+      performance.measure('bh-press', { start: t0, end: performance.now() });  // a tap to the page updated
+    },
     onSound: (player, clip, channel) => audio.play(player, clip, channel),
   });
   let firstTree = false;
