@@ -22,4 +22,7 @@ build/native/bench_startup --benchmark_repetitions=5 --benchmark_report_aggregat
   --benchmark_min_time=0.2 2>/dev/null | grep -E "median|Benchmark" || true
 
 scripts/build_web.sh
-node --test --test-concurrency=1 tests/browser/ tools/assets/
+# One browser test file at a time where this Node can say so (the flag came with Node 20).
+concurrency=()
+if node --help | grep -- --test-concurrency >/dev/null; then concurrency=(--test-concurrency=1); fi
+node --test "${concurrency[@]}" tests/browser/*.test.mjs tools/assets/*.test.mjs
