@@ -209,7 +209,8 @@ std::string Data::Numf(float c) {
     return with_separator(round_text(x, std::fabs(x) >= 10 ? 1 : 2));
 }
 
-bool Data::Random(float ver) { return S->rng().range_f(0.0f, 100.0f) <= ver; }
+float Data::Roll() { return S->rng().range_f(0.0f, 100.0f); }
+bool Data::Random(float ver) { return Roll() <= ver; }
 
 void Data::Prefs_plus(const std::string& pref, int plus) {
     Prefs& p = S->prefs();

@@ -84,6 +84,7 @@ public:
     static double Num_1(double b, long long kk);
     static std::string Numf(float c);
     static bool Random(float ver);
+    static float Roll();  // a uniform float in [0, 100], both ends possible: the skills' rolls
     static void Prefs_plus(const std::string& pref, int plus);
     static void Prefs_plus(const std::string& pref, float plus);
     void Inst_in_canvas(const Template& t);

@@ -8,11 +8,6 @@
 #include "platform/Engine.h"
 #include "text/Txt.h"
 
-namespace {
-// A roll: a uniform float in [0, 100], both ends possible.
-float roll() { return Data::S->rng().range_f(0.0f, 100.0f); }
-}  // namespace
-
 void Inter::Use_skill(int skill_num, Suspect* sus) {
     if (!sus || skill_num < 0 || skill_num > 4) return;
     data->actions_last -= 1;
@@ -43,22 +38,22 @@ void Inter::Arrest(Suspect& p) {
 
 void Inter::Search(Suspect& p) {
     // Mood first: a search annoys, or makes a person more afraid.
-    if (roll() <= 65) {
+    if (Data::Roll() <= 65) {
         p.emo = 1;
-    } else if (roll() <= 30 && p.emo != 3) {
+    } else if (Data::Roll() <= 30 && p.emo != 3) {
         p.emo += 1;
     }
 
     const float e = data->Skill_eff(1);
     int found = 1;
     if (p.crim) {
-        const float r = roll();
+        const float r = Data::Roll();
         if (r <= 50.0f * e)
             found = 3;
         else if (r <= 80.0f * e)
             found = 2;
     } else {
-        const float r = roll();
+        const float r = Data::Roll();
         if (r <= 10)
             found = 3;
         else if (r <= 25)
@@ -86,7 +81,7 @@ void Inter::Poll(Suspect& p) {
     };
 
     // 1. About the person asked: a grudge, or else the flaw.
-    if (roll() <= 50.0f * e) {
+    if (Data::Roll() <= 50.0f * e) {
         const int i = first_hidden_conflict(p);
         if (i >= 0) {
             p.conflict_see[std::size_t(i)] = true;
@@ -94,7 +89,7 @@ void Inter::Poll(Suspect& p) {
                        motiv_sprites[std::size_t(p.conflict_type[std::size_t(i)])]);
             result = true;
         }
-    } else if (roll() <= 50.0f * e && !p.sin_see) {
+    } else if (Data::Roll() <= 50.0f * e && !p.sin_see) {
         p.sin_see = true;
         Detect_win(Txt::wrd[4], Txt::wrd[26], p, motiv_sprites[std::size_t(p.sin)]);
         result = true;
@@ -102,9 +97,9 @@ void Inter::Poll(Suspect& p) {
 
     // 2. Two witness statements about anybody in the house.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (roll() > c) continue;
+        if (Data::Roll() > c) continue;
         Suspect& x = person(rng.range(0, int(data->suspect.size())));
-        if (!x.sin_see && roll() <= 50 && !x.dead && !x.prison) {
+        if (!x.sin_see && Data::Roll() <= 50 && !x.dead && !x.prison) {
             x.sin_see = true;
             Detect_win(Txt::wrd[4], Txt::wrd[27], x, motiv_sprites[std::size_t(x.sin)]);
             result = true;
@@ -121,7 +116,7 @@ void Inter::Poll(Suspect& p) {
 
     // 3. The motive of a murder.
     bool motive = false;
-    if (roll() <= c) {
+    if (Data::Roll() <= c) {
         for (std::size_t j = 0; j < data->kill_sus.size(); ++j) {
             if (data->kill_sus[j] != 30 && !data->kill_motiv_see[j]) {
                 data->kill_motiv_see[j] = true;

@@ -7,10 +7,6 @@
 #include "platform/Rng.h"
 #include "text/Txt.h"
 
-namespace {
-float roll() { return Data::S->rng().range_f(0.0f, 100.0f); }
-}  // namespace
-
 void Skill::Use() {
     Data& data = *Data::S;
     Inter& inter = *Inter::S;
@@ -60,13 +56,13 @@ void Skill::Observation() {
     const float e = data.Skill_eff(2);
     const int people = int(data.suspect.size());
     for (int attempt = 0; attempt < 4; ++attempt) {
-        if (roll() > 50.0f * e) continue;
+        if (Data::Roll() > 50.0f * e) continue;
         // Up to three picks to find someone alive and free; the third stands.
         Suspect* p = data.suspect[std::size_t(data.rng().range(0, people))];
         for (int again = 0; again < 2 && (p->dead || p->prison); ++again)
             p = data.suspect[std::size_t(data.rng().range(0, people))];
         const bool reachable = !p->dead && !p->prison;
-        if (roll() <= 75 && !p->emo_see && reachable) {
+        if (Data::Roll() <= 75 && !p->emo_see && reachable) {
             p->emo_see = true;
             inter.Detect_win(Txt::wrd[4], Txt::wrd[6], *p, inter.emo_sprites[std::size_t(p->emo)]);
             result = true;
@@ -89,8 +85,8 @@ void Skill::Experts() {
     bool result = false;
     const float e = data.Skill_eff(3);
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (roll() > 50.0f * e) continue;
-        if (roll() <= 50) {
+        if (Data::Roll() > 50.0f * e) continue;
+        if (Data::Roll() <= 50) {
             for (std::size_t j = 0; j < data.kill_sus.size(); ++j) {
                 if (data.kill_sus[j] == 30 || data.kill_motiv_see[j]) continue;
                 data.kill_motiv_see[j] = true;
@@ -103,7 +99,7 @@ void Skill::Experts() {
             // The walk favours people early in the list: it stops at the first who passes.
             for (Suspect* p : data.suspect) {
                 if (p->dead || p->prison) continue;
-                if (roll() <= (p->crim ? 30.0f : 10.0f)) {
+                if (Data::Roll() <= (p->crim ? 30.0f : 10.0f)) {
                     if (p->suspected != 3) p->suspected = 2;
                     inter.Detect_win(Txt::wrd[10], Txt::wrd[11], *p, inter.suspective_sprites[2]);
                     result = true;
