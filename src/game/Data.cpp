@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <algorithm>
 
+#include "base/Pref_keys.h"
 #include "game/Info_win.h"
-#include "game/Pref_keys.h"
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
 #include "platform/Engine.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/Data.h"
+#include "game/Wiki.h"
 #include "investigation/Skill.h"
 #include "investigation/Suspect.h"
-#include "menu/Wiki.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/Rng.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/Pref_keys.h"
+#include "base/Settings.h"
 #include "game/Data.h"
-#include "game/Pref_keys.h"
-#include "game/Settings.h"
-#include "menu/Wiki.h"
+#include "game/Wiki.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/Rng.h"

@@ -46,3 +46,12 @@ void Shop_pan::Close() {
     if (Data::S) Data::S->sound_list.play();
     scene().destroy(node());
 }
+
+// The key shop's entry point lives here rather than beside the rest of Data, so the game state
+// never reaches up into the menu for the offer window: a new window for each opening.
+void Data::Shop(int num) {
+    // An offer that does not exist, or a scene without the window, opens nothing.
+    if (num < 0 || num >= int(shop_price.size()) || !shop_pan_template || !canvas) return;
+    Node& win = Inst_in_canvas_return(shop_pan_template);
+    if (auto* pan = win.get<Shop_pan>()) pan->Ini(num);
+}

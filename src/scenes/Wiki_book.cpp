@@ -1,6 +1,6 @@
 // The rules book as both scenes hold it: a contents page and seven pages of rules, each page
 // made of fixed labels from the rules rows of the label table.
-#include "menu/Wiki.h"
+#include "game/Wiki.h"
 #include "scenes/Build.h"
 #include "scenes/Scenes.h"
 #include "text/Localizate_plus.h"

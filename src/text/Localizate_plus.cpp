@@ -1,9 +1,9 @@
 #include "text/Localizate_plus.h"
 
+#include "base/Pref_keys.h"
 #include "platform/Engine.h"
 #include "text/Font_fix.h"
 #include "text/Txt.h"
-#include "game/Pref_keys.h"
 
 namespace {
 bool wide_script(const Prefs& prefs) {

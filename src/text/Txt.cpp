@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "game/Pref_keys.h"
-#include "game/Settings.h"
+#include "base/Pref_keys.h"
+#include "base/Settings.h"
 #include "platform/Prefs.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Pref_keys.h"
 #include "game/Data.h"
-#include "game/Pref_keys.h"
 #include "harness/Harness.h"
 #include "platform/Rng.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/Data.h"
+#include "game/Wiki.h"
 #include "harness/Harness.h"
-#include "menu/Wiki.h"
 #include "text/Txt.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "menu/Wiki.h"
+#include "game/Wiki.h"
 
 #include <string>
 

@@ -1,0 +1,42 @@
+# Fails when a source file includes from a floor above its own. Run by CTest:
+#   cmake -DSRC=<project>/src -P tools/checks/include_floors.cmake
+# Each folder names the folders it may include from. investigation/ and menu/ share a floor and
+# stay apart; social/ sits on the menu's side.
+set(may_platform platform)
+set(may_base base)
+set(may_text platform base text)
+set(may_game platform base text game)
+set(may_investigation platform base text game investigation)
+set(may_menu platform base text game menu)
+set(may_social platform base text game menu social)
+set(may_scenes platform base text game investigation menu social scenes)
+
+file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
+set(faults "")
+foreach(f ${files})
+  string(REGEX MATCH "^[^/]+" floor "${f}")
+  if(NOT DEFINED may_${floor})
+    string(APPEND faults "\n  ${f}: folder ${floor}/ has no floor in tools/checks/include_floors.cmake")
+    continue()
+  endif()
+  set(allowed ${may_${floor}})
+  # The game state builds the people of a game, so Data may reach the investigation's people.
+  if(f MATCHES "^game/Data[^/]*\\.cpp$")
+    list(APPEND allowed investigation)
+  endif()
+  # The browser build's main program assembles the whole game, as the tests and tools do.
+  if(f STREQUAL "platform/web/Web_main.cpp")
+    set(allowed ${may_scenes})
+  endif()
+  file(STRINGS ${SRC}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[^\"]*\"([^/\"]+)/.*$" "\\1" target "${line}")
+    list(FIND allowed ${target} at)
+    if(at EQUAL -1 AND EXISTS ${SRC}/${target})
+      string(APPEND faults "\n  ${f} includes from ${target}/")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "includes that reach up a floor:${faults}")
+endif()
