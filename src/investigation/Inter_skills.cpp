@@ -44,21 +44,16 @@ void Inter::Search(Suspect& p) {
         p.emo += 1;
     }
 
+    // Evidence: a direct find, and only when that fails a second, separate roll for an
+    // indirect one.
     const float e = data->Skill_eff(1);
+    const float direct = p.crim ? 50.0f * e : 10.0f;
+    const float indirect = p.crim ? 80.0f * e : 25.0f;
     int found = 1;
-    if (p.crim) {
-        const float r = Data::Roll();
-        if (r <= 50.0f * e)
-            found = 3;
-        else if (r <= 80.0f * e)
-            found = 2;
-    } else {
-        const float r = Data::Roll();
-        if (r <= 10)
-            found = 3;
-        else if (r <= 25)
-            found = 2;
-    }
+    if (Data::Roll() <= direct)
+        found = 3;
+    else if (Data::Roll() <= indirect)
+        found = 2;
     p.suspected = found;  // also over a higher level: a fruitless search clears direct evidence
     if (found == 3) Detect_win(Txt::wrd[31], Txt::wrd[32], p, suspective_sprites[3]);
     if (found == 2) Detect_win(Txt::wrd[33], Txt::wrd[34], p, suspective_sprites[2]);

@@ -116,16 +116,19 @@ TEST_F(Skills, SearchChangesTheMoodAndAlwaysOverwritesTheEvidence) {
         int emo_after, evidence;
         const char* title;
     };
-    // E(1) = 1: a killer 50 / 80, an innocent 10 / 25.
+    // E(1) = 1: a killer 50 / 80, an innocent 10 / 25. The indirect test is a roll of its own,
+    // drawn only when the direct one fails.
     const Case cases[] = {
-        {false, 0, {65, 25.5f}, 1, 1, "No evidence"},
-        {false, 0, {66, 30, 25}, 1, 2, "Indirect evidence"},
+        {false, 0, {65, 25.5f, 25.5f}, 1, 1, "No evidence"},
+        {false, 0, {66, 30, 11, 25}, 1, 2, "Indirect evidence"},
+        {false, 0, {65, 99, 5}, 1, 2, "Indirect evidence"},
         {false, 2, {66, 30, 10}, 3, 3, "Direct evidence"},
-        {false, 3, {66, 0, 100}, 3, 1, "No evidence"},  // panic stays panic
-        {false, 1, {66, 31, 100}, 1, 1, "No evidence"},
+        {false, 3, {66, 0, 100, 100}, 3, 1, "No evidence"},  // panic stays panic
+        {false, 1, {66, 31, 100, 25.5f}, 1, 1, "No evidence"},
         {true, 0, {100, 100, 50}, 0, 3, "Direct evidence"},
-        {true, 0, {100, 100, 80}, 0, 2, "Indirect evidence"},
-        {true, 0, {100, 100, 80.5f}, 0, 1, "No evidence"},
+        {true, 0, {100, 100, 50.5f, 80}, 0, 2, "Indirect evidence"},
+        {true, 0, {100, 100, 100, 0}, 0, 2, "Indirect evidence"},
+        {true, 0, {100, 100, 50.5f, 80.5f}, 0, 1, "No evidence"},
     };
     for (const auto& c : cases) {
         Blank_people();
