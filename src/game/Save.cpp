@@ -137,8 +137,11 @@ private:
                 break;
             }
             case Kind::boolean:
-                if (t == Token::boolean) *current_->boolean = v != 0;
-                else current_->bad = true;
+                // Another writer may store a flag as 0/1: those read as false/true.
+                if (t == Token::boolean || (t == Token::number && (v == 0 || v == 1)))
+                    *current_->boolean = v != 0;
+                else
+                    current_->bad = true;
                 break;
             default:
                 current_->bad = true;  // an array field holding something else

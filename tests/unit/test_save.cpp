@@ -134,6 +134,34 @@ TEST(Save, FieldsThatReadKeepTheirValues) {
     EXPECT_EQ(s.skill_eff[2], 1.0f);
 }
 
+TEST(Save, FlagsStoredAsZeroOrOneReadAsFalseOrTrue) {
+    struct Case {
+        const char* text;
+        Save::Read read;
+        bool open, start;
+    };
+    const Case cases[] = {
+        {R"({"pl_level_open":1,"start_message":0})", Save::Read::ok, true, false},
+        {R"({"pl_level_open":0,"start_message":1.0})", Save::Read::ok, false, true},
+        {R"({"pl_level_open":2,"start_message":true})", Save::Read::repaired, false, true},
+        {R"({"pl_level_open":-1,"start_message":0.5})", Save::Read::repaired, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Save fresh, out;
+        fresh.skill_eff.assign(5, 1.0f);
+        fresh.miss_rezult.assign(30, 0);
+        std::string text = c.text;
+        // Complete records apart from the flags, so only the flags can make a repair.
+        text.insert(1, R"("miss_rezult":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],)"
+                       R"("skill_eff":[1,1,1,1,1],"key":0,"medal":0,"review_status":0,"share_status":0,)"
+                       R"("inst_status":0,)");
+        EXPECT_EQ(Save::From_json(text, fresh, out), c.read);
+        EXPECT_EQ(out.pl_level_open, c.open);
+        EXPECT_EQ(out.start_message, c.start);
+    }
+}
+
 TEST(Save, UnreadableTextFallsBackToTheLastGoodOne) {
     Harness::Store store;
     {
