@@ -30,6 +30,13 @@ std::string round_text(double v, int d) {
 
 double round_value(double v, int d) { return std::strtod(round_text(v, d).c_str(), nullptr); }
 
+// The point becomes the platform's separator, which may be several bytes long.
+std::string with_separator(const std::string& s) {
+    const auto point = s.find('.');
+    if (point == std::string::npos) return s;
+    return s.substr(0, point) + Data::decimal_separator + s.substr(point + 1);
+}
+
 // Shortest general form of an already rounded value.
 std::string render(double v) {
     char buf[64];
@@ -39,15 +46,7 @@ std::string render(double v) {
     }
     std::string s = buf;
     if (s == "-0") s = "0";
-    for (char& c : s)
-        if (c == '.') c = Data::decimal_separator;
-    return s;
-}
-
-std::string with_separator(std::string s) {
-    for (char& c : s)
-        if (c == '.') c = Data::decimal_separator;
-    return s;
+    return with_separator(s);
 }
 }  // namespace
 

@@ -112,7 +112,7 @@ public:
     Prefs& prefs() const;
 
     static void Build_mission_tables();
-    static inline char decimal_separator = '.';  // the platform's, set at scene start
+    static inline std::string decimal_separator = ".";  // the platform's (UTF-8), set at scene start
 
 private:
     Save Fresh_record() const;

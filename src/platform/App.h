@@ -17,7 +17,7 @@ public:
     virtual std::string application_id() const = 0;
     virtual std::string data_folder() const = 0;
     virtual std::int64_t local_time() const = 0;        // seconds since the epoch, local clock
-    virtual char decimal_separator() const = 0;
+    virtual std::string decimal_separator() const = 0;  // UTF-8: Arabic locales use U+066B
     virtual void log(std::string_view line) = 0;
     virtual void open_url(std::string_view url) = 0;
 };
@@ -30,14 +30,14 @@ public:
     std::string application_id() const override { return "house.blackthorn.game"; }
     std::string data_folder() const override { return folder; }
     std::int64_t local_time() const override { return clock; }
-    char decimal_separator() const override { return separator; }
+    std::string decimal_separator() const override { return separator; }
     void log(std::string_view line) override { logged += std::string(line) + "\n"; }
     void open_url(std::string_view url) override { opened.emplace_back(url); }
 
     std::string language = "en-US";
     std::string folder = ".";
     std::int64_t clock = 0;
-    char separator = '.';
+    std::string separator = ".";
     std::string logged;
     std::vector<std::string> opened;
 };

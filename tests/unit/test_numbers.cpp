@@ -12,7 +12,7 @@ struct Num_case {
 
 class Numbers : public ::testing::Test {
 protected:
-    void TearDown() override { Data::decimal_separator = '.'; }
+    void TearDown() override { Data::decimal_separator.assign(1, '.'); }
 };
 
 TEST_F(Numbers, NumMatchesTheTable) {
@@ -42,10 +42,22 @@ TEST_F(Numbers, NumOneRoundsForDisplay) {
 }
 
 TEST_F(Numbers, UseThePlatformDecimalSeparator) {
-    Data::decimal_separator = ',';
+    Data::decimal_separator = ",";
     EXPECT_EQ(Data::Num(1234), "1,23K");
     EXPECT_EQ(Data::Numf(12.345f), "12,3");
     EXPECT_EQ(Data::Num(150), "150");
+    // Arabic locales use U+066B, two bytes in UTF-8: it goes in whole.
+    Data::decimal_separator = "\u066B";
+    EXPECT_EQ(Data::Num(12345), "12\u066B3K");
+    EXPECT_EQ(Data::Numf(0.125f), "0\u066B12");
+}
+
+TEST(Numbers_scene, TheSeparatorComesFromThePlatform) {
+    Harness h;
+    h.app.separator = "\u066B";
+    h.load("Main");
+    EXPECT_EQ(Data::Num(1500), "1\u066B5K");
+    Data::decimal_separator = ".";
 }
 
 TEST(Chance, EndsOfTheRange) {

@@ -40,12 +40,12 @@ public:
     std::string application_id() const override { return "house.blackthorn.game"; }
     std::string data_folder() const override { return "/"; }
     std::int64_t local_time() const override { return std::int64_t(host().call<double>("localTime")); }
-    char decimal_separator() const override { return separator; }
+    std::string decimal_separator() const override { return separator; }
     void log(std::string_view line) override { host().call<void>("log", std::string(line)); }
     void open_url(std::string_view url) override { host().call<void>("openUrl", std::string(url)); }
 
     std::string language = "en";
-    char separator = '.';
+    std::string separator = ".";
 };
 
 struct Game {
@@ -73,7 +73,8 @@ void start(const std::string& config) {
     }
     game = std::make_unique<Game>(seed);
     game->app.language = language;
-    game->app.separator = separator.empty() ? '.' : separator[0];
+    // One character as the page gives it (up to four UTF-8 bytes); anything else falls back to a point.
+    game->app.separator = separator.empty() || separator.size() > 4 ? "." : separator;
     register_scenes(game->engine);
     game->engine.load_scene("Main");
 }
