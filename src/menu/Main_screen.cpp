@@ -120,6 +120,7 @@ void Main_screen::Other_Games() { engine().app().open_url(settings::developer_pa
 
 void Main_screen::Land_enter(const std::string& a) {
     engine().prefs().set_string(pref_keys::land_code, a);
+    if (data) data->Save_data();  // the reload starts from the stored record: keep what changed since
     engine().load_scene("Main");
 }
 

@@ -146,3 +146,27 @@ TEST_F(Shop, ThePanelShowsTheRecordWheneverTheMenuIsShown) {
     EXPECT_EQ(h.text("shop_iap_key"), "31");
 }
 }  // namespace
+
+namespace {
+// An exchange is stored with the next save; choosing a language reloads the menu, which must not
+// undo it.
+TEST_F(Shop, AnExchangeSurvivesALanguageChange) {
+    Save s = Menu_record();
+    s.medal = 100;
+    Load(s);
+    ASSERT_TRUE(h.press("convert_open"));
+    ASSERT_TRUE(h.press("convert_buy_key"));
+    ASSERT_EQ(Rec().medal, 50);
+    ASSERT_TRUE(h.press("land_btn_open"));
+    Node* german = nullptr;
+    for (Node* b : h.get("land_list").children())
+        if (b->text() == "Deutsche") german = b;
+    ASSERT_NE(german, nullptr);
+    ASSERT_TRUE(h.press(*german));
+    EXPECT_EQ(h.prefs.get_string("Land"), "de");
+    EXPECT_EQ(Rec().medal, 50);
+    EXPECT_EQ(Rec().key, 5);
+    EXPECT_EQ(Stored().medal, 50);
+    EXPECT_EQ(Stored().key, 5);
+}
+}  // namespace
