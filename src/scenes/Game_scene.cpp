@@ -13,7 +13,9 @@
 using namespace build;
 
 namespace {
-constexpr int victim_rows = 19;   // N: everybody else can hold a grudge against a victim
+constexpr int house_size = 20;    // the most people a house holds
+// N: everybody else can hold all three of their grudges against the same victim.
+constexpr int victim_rows = 3 * (house_size - 1);
 constexpr int murder_rows = 19;   // M: a game has at most 19 murders
 constexpr int killer_slots = 4;   // K: the most killers of a game
 
@@ -134,7 +136,7 @@ void suspect_list(Node& screen, Inter& inter, Data& data) {
     icon_button(head, "all_sus_pan_close", "icon/close", [&inter] { inter.Close_sus_pan_all(); });
     inter.all_sus_pan_skill_info = &label(list, "all_sus_pan_skill_info");
     Node& grid = panel(list, "sus_list");
-    for (int i = 0; i < 20; ++i) data.suspect_all.push_back(&person_card(grid, i));
+    for (int i = 0; i < house_size; ++i) data.suspect_all.push_back(&person_card(grid, i));
 }
 
 void suspect_window(Node& screen, Inter& inter, Data& data) {

@@ -235,6 +235,26 @@ TEST_F(Verdict, TheVictimWindowListsGrudgesWithMasks) {
     EXPECT_EQ(h.get("dead_win_motiv_im").picture(), "icon/sin_2");
 }
 
+TEST_F(Verdict, TheVictimWindowHoldsEveryGrudgeOfAFullHouse) {
+    Start_own(20, 1, 1.0f, false);
+    Blank_people();
+    Make_killers({3});
+    P(0).dead = true;
+    for (int n = 1; n < 20; ++n) {
+        P(n).conflict_sus = {0, 0, 0};
+        P(n).conflict_type = {0, 1, 2};
+        P(n).conflict_see = {true, true, true};
+    }
+    I().Open_sus_info_for_dead(&P(0));
+    const auto row = [&](int r) { return &h.get("dead_win_con[" + std::to_string(r) + "]"); };
+    for (int r = 0; r < 57; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(row(r)->find("dead_win_con_act")->shown());
+        EXPECT_EQ(row(r)->find("dead_win_con_sus_name")->text(), P(1 + r / 3).name_string);
+        EXPECT_EQ(row(r)->find("dead_win_con_type")->picture(), "icon/sin_" + std::to_string(r % 3));
+    }
+}
+
 TEST_F(Verdict, CardsFollowThePersonsState) {
     Own(1.0f);
     P(1).emo_see = true;
