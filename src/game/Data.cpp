@@ -120,6 +120,7 @@ void Data::start() {
         else
             scene().destroy(s->node());
     }
+    suspect_all = suspect;  // the trimmed people are gone: keep no pointer to them
     for (Suspect* s : suspect) s->Ini();
 }
 
@@ -208,16 +209,18 @@ std::string Data::Numf(float c) {
     return with_separator(round_text(x, std::fabs(x) >= 10 ? 1 : 2));
 }
 
-float Data::Roll() { return S->rng().range_f(0.0f, 100.0f); }
+// Class-level: these reach the app's services through its engine, so they work in any scene
+// and between scenes, not only while a Data exists.
+float Data::Roll() { return Engine::current()->rng().range_f(0.0f, 100.0f); }
 bool Data::Random(float ver) { return Roll() <= ver; }
 
 void Data::Prefs_plus(const std::string& pref, int plus) {
-    Prefs& p = S->prefs();
+    Prefs& p = Engine::current()->prefs();
     p.set_int(pref, p.get_int(pref, 0) + plus);
 }
 
 void Data::Prefs_plus(const std::string& pref, float plus) {
-    Prefs& p = S->prefs();
+    Prefs& p = Engine::current()->prefs();
     p.set_float(pref, p.get_float(pref, 0.0f) + plus);
 }
 

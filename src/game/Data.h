@@ -48,7 +48,7 @@ public:
     std::vector<std::string> miss_diff_sprites;
     Color deact{110, 104, 96, 255};
     Color dark_green{46, 125, 50, 255};
-    std::vector<Suspect*> suspect_all;
+    std::vector<Suspect*> suspect_all;  // every card of the scene; after the first frame only those in play
 
     // ---- Set by the logic ----
     Save save;

@@ -11,8 +11,21 @@ struct Engine::Busy {
     Engine& e_;
 };
 
-Engine::Engine(Services services) : services_(services) {}
-Engine::~Engine() = default;
+Engine::Engine(Services services) : previous_(current_), services_(services) { current_ = this; }
+
+Engine::~Engine() {
+    scene_.reset();  // the scene's objects may still reach the services as they go
+    // Engines may end in any order (tests make several): unlink this one wherever it stands.
+    if (current_ == this) {
+        current_ = previous_;
+        return;
+    }
+    for (Engine* e = current_; e; e = e->previous_)
+        if (e->previous_ == this) {
+            e->previous_ = previous_;
+            return;
+        }
+}
 
 Engine::Live Engine::live() {
     return {Scene::instances, Node::instances, Behaviour::instances, Routine::instances};

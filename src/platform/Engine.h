@@ -26,6 +26,9 @@ public:
 
     explicit Engine(Services services);
     ~Engine();
+    // The app's engine (the newest one made and not yet gone): class-level helpers of the game
+    // reach the services through it, with or without a scene.
+    static Engine* current() { return current_; }
 
     void add_scene(std::string name, Builder builder);
     void load_scene(std::string_view name);
@@ -68,6 +71,8 @@ private:
     void settle();
     void broadcast(const std::function<void(Behaviour&)>& fn);
 
+    static inline Engine* current_ = nullptr;
+    Engine* previous_ = nullptr;  // the engine that was current before this one
     Services services_;
     std::map<std::string, Builder, std::less<>> builders_;
     std::unique_ptr<Scene> scene_;

@@ -90,3 +90,38 @@ TEST(Chance, SkillEffectDividesBySingleDifficulty) {
     EXPECT_EQ(d.Skill_eff(1), 1.3f / 1.25f);
 }
 }  // namespace
+
+namespace {
+// The chance test and the preference counter are class-level: they need no scene, and a scene's
+// end leaves them working.
+TEST(Chance, WorksWithoutAScene) {
+    Harness h;
+    ASSERT_EQ(Data::S, nullptr);
+    h.script();
+    h.scripted.push_float(20.0f);
+    h.scripted.push_float(80.0f);
+    EXPECT_TRUE(Data::Random(50));
+    EXPECT_EQ(Data::Roll(), 80.0f);
+    Data::Prefs_plus("count", 2);
+    Data::Prefs_plus("count", 3);
+    EXPECT_EQ(h.prefs.get_int("count", 0), 5);
+    h.load("Main");
+    h.engine.unload_scene();
+    ASSERT_EQ(Data::S, nullptr);
+    Data::Prefs_plus("share", 0.5f);
+    EXPECT_EQ(h.prefs.get_float("share", 0.0f), 0.5f);
+}
+
+TEST(Chance, EachHarnessUsesItsOwnServices) {
+    Harness outer;
+    outer.script();
+    outer.scripted.push_float(1.0f);
+    {
+        Harness inner;
+        inner.script();
+        inner.scripted.push_float(2.0f);
+        EXPECT_EQ(Data::Roll(), 2.0f);
+    }
+    EXPECT_EQ(Data::Roll(), 1.0f) << "back to the one still alive";
+}
+}  // namespace

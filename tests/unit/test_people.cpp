@@ -155,6 +155,20 @@ TEST(People, TwentyWomenStillGetTwentyPortraits) {
     EXPECT_EQ(Inter::S->Avatar_gen(false), "") << "an empty pool gives no picture rather than failing";
 }
 
+TEST(People, TheTrimmedCardsLeaveNoPointerBehind) {
+    Data::type = 1;
+    Data::sus_quan = 8;
+    Data::crim_quan = 1;
+    Harness h;
+    h.load("Game");
+    Data& d = *Data::S;
+    ASSERT_EQ(d.suspect.size(), 8u);
+    EXPECT_EQ(d.suspect_all, d.suspect);
+    for (Suspect* s : d.suspect_all) EXPECT_TRUE(s->node().alive());
+    EXPECT_EQ(h.find("suspect_all[8]"), nullptr);
+    Harness::Reset_statics();
+}
+
 TEST(People, NamesMayRepeat) {
     Harness h;
     h.load("Game");
