@@ -2,6 +2,8 @@
 # Builds the game for the browser (release) and assembles the page in build/dist.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The page takes its fonts and libraries from node_modules: a fresh clone has none yet.
+scripts/setup.sh
 werror=OFF
 [[ "${CI:-}" == "true" ]] && werror=ON
 # Release builds run emscripten's optimiser under Node, which needs Debian's module folder.
