@@ -7,4 +7,12 @@ inline constexpr const char* support_email = "support@blackthornhouse.app";
 inline constexpr const char* store_page = "https://blackthornhouse.app/store/";
 // The studio's page with all its games.
 inline constexpr const char* developer_page = "https://blackthornhouse.app/games";
+
+// The advertising service: the game's ids per phone system, test adverts, and the rewarded
+// video units.
+inline constexpr const char* ads_android_game_id = "5719201";
+inline constexpr const char* ads_ios_game_id = "5719200";
+inline constexpr bool ads_test_mode = true;
+inline constexpr const char* ads_android_rewarded_unit = "Rewarded_Android";
+inline constexpr const char* ads_ios_rewarded_unit = "Rewarded_iOS";
 }  // namespace settings

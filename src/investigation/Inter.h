@@ -148,6 +148,9 @@ public:
     void Win();
     void Lose();
     void Video(int type);
+    // A rewarded video watched to the end: the raised reward, whose gain goes into the record
+    // and is stored at once, so that closing the page before leaving does not lose it.
+    void Video_watched(int type);
     void Menu_after_rez();
     void Menu();
     void Menu_confirm_open();
@@ -165,4 +168,6 @@ private:
 
     bool night_running_ = false;
     bool over_ = false;  // the result window is up: the day and the skills are done
+    int rez_medals_paid_ = 0;  // part of the reward already in the record (a watched video's gain)
+    int rez_keys_paid_ = 0;
 };

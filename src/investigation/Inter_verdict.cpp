@@ -105,11 +105,24 @@ void Inter::Video(int type) {
     }
 }
 
+void Inter::Video_watched(int type) {
+    const int medals = data->rez_medals, keys = data->rez_keys;
+    Video(type);
+    const int medal_gain = data->rez_medals - medals, key_gain = data->rez_keys - keys;
+    if (medal_gain == 0 && key_gain == 0) return;
+    save->medal += medal_gain;
+    save->key += key_gain;
+    rez_medals_paid_ += medal_gain;
+    rez_keys_paid_ += key_gain;
+    data->Save_data();
+}
+
 void Inter::Menu_after_rez() {
     data->sound_list.play();
-    save->medal += data->rez_medals;
-    save->key += data->rez_keys;
+    save->medal += data->rez_medals - rez_medals_paid_;
+    save->key += data->rez_keys - rez_keys_paid_;
     data->rez_medals = data->rez_keys = 0;  // paid once, whatever the taps
+    rez_medals_paid_ = rez_keys_paid_ = 0;
     data->Save_data();
     engine().load_scene("Main");
 }

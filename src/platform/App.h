@@ -8,6 +8,8 @@
 #include <vector>
 
 enum class Platform_kind { web, native, test };
+// The phone's operating system, where services such as adverts have one setting per system.
+enum class Device_os { android, iphone, other };
 
 class App {
 public:
@@ -20,6 +22,7 @@ public:
     virtual std::string decimal_separator() const = 0;  // UTF-8: Arabic locales use U+066B
     virtual void log(std::string_view line) = 0;
     virtual void open_url(std::string_view url) = 0;
+    virtual Device_os os() const { return Device_os::other; }
 };
 
 // Fixed answers, for tests and tools; records what the game asked of it.
@@ -33,11 +36,13 @@ public:
     std::string decimal_separator() const override { return separator; }
     void log(std::string_view line) override { logged += std::string(line) + "\n"; }
     void open_url(std::string_view url) override { opened.emplace_back(url); }
+    Device_os os() const override { return device_os; }
 
     std::string language = "en-US";
     std::string folder = ".";
     std::int64_t clock = 0;
     std::string separator = ".";
+    Device_os device_os = Device_os::android;
     std::string logged;
     std::vector<std::string> opened;
 };

@@ -108,6 +108,11 @@ void Engine::app_paused(bool paused) {
 void Engine::app_focus(bool focused) {
     broadcast([focused](Behaviour& b) { b.on_app_focus(focused); });
 }
+void Engine::deliver(const std::function<void()>& answer) {
+    if (!scene_) return;
+    Busy busy(*this);
+    answer();
+}
 void Engine::app_quit() {
     broadcast([](Behaviour& b) { b.on_app_quit(); });
 }

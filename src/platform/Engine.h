@@ -9,15 +9,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Ads.h"
 #include "platform/App.h"
 #include "platform/Prefs.h"
 #include "platform/Rng.h"
 #include "platform/Scene.h"
+#include "platform/Share.h"
 
 struct Services {
     Rng* rng = nullptr;
     Prefs* prefs = nullptr;
     App* app = nullptr;
+    Ads* ads = nullptr;             // none: no advert ever loads
+    Share_sheet* share = nullptr;   // none: nothing is shared
 };
 
 class Engine {
@@ -38,6 +42,8 @@ public:
     Rng& rng() const { return *services_.rng; }
     Prefs& prefs() const { return *services_.prefs; }
     App& app() const { return *services_.app; }
+    Ads& ads() { return services_.ads ? *services_.ads : no_ads_; }
+    Share_sheet& share() { return services_.share ? *services_.share : no_share_; }
     void set_rng(Rng* rng) { services_.rng = rng; }
 
     void press(int node_id);
@@ -45,6 +51,9 @@ public:
     void app_paused(bool paused);
     void app_focus(bool focused);
     void app_quit();
+    // An answer of a device service that comes later (an advert loaded, a file written),
+    // handled like an input.
+    void deliver(const std::function<void()>& answer);
 
     float time_scale = 1.0f;
     // Longest step a frame may take: time in the background is not caught up in a burst.
@@ -74,6 +83,8 @@ private:
     static inline Engine* current_ = nullptr;
     Engine* previous_ = nullptr;  // the engine that was current before this one
     Services services_;
+    No_ads no_ads_;
+    No_share_sheet no_share_;
     std::map<std::string, Builder, std::less<>> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pending_scene_;

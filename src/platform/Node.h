@@ -78,6 +78,7 @@ public:
     void on_press(std::function<void()> handler) {
         if (handler) handlers_.push_back(std::move(handler));
     }
+    void clear_press_handlers() { handlers_.clear(); }
     bool pressable() const { return alive_ && (parts_ & part_button) && interactable_ && shown(); }
     void run_press_handlers();
 

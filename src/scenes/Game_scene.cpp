@@ -1,6 +1,7 @@
 // The game scene "Game": one investigation. Composition only: which widgets exist, their
 // numbers, and which control calls which operation.
 #include "game/Data.h"
+#include "base/Settings.h"
 #include "investigation/Detect_win.h"
 #include "investigation/Inter.h"
 #include "investigation/Skill.h"
@@ -8,6 +9,8 @@
 #include "scenes/Asset_list.h"
 #include "scenes/Build.h"
 #include "scenes/Scenes.h"
+#include "social/AdsInitializer.h"
+#include "social/RewardedAdsButton.h"
 #include "text/Localizate_plus.h"
 
 using namespace build;
@@ -246,6 +249,11 @@ void investigation_panel(Node& screen, Inter& inter, Data& data) {
     });
 }
 
+// A reward button of the result window tied to its reward type.
+void rewarded_video(Node& button, Inter& inter, int type) {
+    button.scene().add<RewardedAdsButton>(button, button, [&inter, type] { inter.Video_watched(type); });
+}
+
 void result_window(Node& screen, Inter& inter) {
     Node& win = panel(screen, "rez_win", false);
     inter.rez_win = &win;
@@ -263,20 +271,20 @@ void result_window(Node& screen, Inter& inter) {
         inter.rez_win_key_obj = &panel(rewards, "rez_win_key_obj");
         image(*inter.rez_win_key_obj, "rez_win_key_im", "icon/key");
         inter.rez_win_keys = &label(*inter.rez_win_key_obj, "rez_win_keys");
-        // The reward controls wait for the video adverts: shown, not yet pressable.
-        Node& keys3 = icon_button(*inter.rez_win_key_obj, "rez_win_x3_but", "icon/video", [&inter] { inter.Video(1); });
-        keys3.set_interactable(false);
-        Node& x2 = button(box, "rez_win_x2_but", [&inter] { inter.Video(0); }, part_text);
-        x2.set_text("x2");
-        image(x2, "rez_win_x2_im", "icon/video");
-        x2.set_interactable(false);
+        // Each reward control is a rewarded video: pressable once a video is ready, and its
+        // reward is applied when the video has been watched to the end.
+        rewarded_video(icon_button(*inter.rez_win_key_obj, "rez_win_x3_but", "icon/video", {}), inter, 1);
+        Node& x2 = panel(box, "rez_win_x2_but");
         inter.rez_win_x2_but = &x2;
-    
+        Node& x2_ad = button(x2, "rez_win_x2_ad", {}, part_text);
+        x2_ad.set_text("x2");
+        image(x2_ad, "rez_win_x2_im", "icon/video");
+        rewarded_video(x2_ad, inter, 0);
+
         inter.rez_win_med_return_obj = &panel(box, "rez_win_med_return_obj");
         image(*inter.rez_win_med_return_obj, "rez_win_med_return_im", "icon/coins");
         inter.rez_win_med_return_medals = &label(*inter.rez_win_med_return_obj, "rez_win_med_return_medals");
-        Node& refund = icon_button(*inter.rez_win_med_return_obj, "rez_win_refund_but", "icon/video", [&inter] { inter.Video(2); });
-        refund.set_interactable(false);
+        rewarded_video(icon_button(*inter.rez_win_med_return_obj, "rez_win_refund_but", "icon/video", {}), inter, 2);
     
         inter.rez_win_killers = &panel(box, "rez_win_killers");
         for (int i = 0; i < killer_slots; ++i) {
@@ -321,6 +329,10 @@ void menu_confirm(Node& screen, Inter& inter) {
 void build_game(Scene& scene) {
     Node& canvas = panel(scene.root(), "canvas");
     Data& data = add_data(scene, 1, canvas);
+    AdsInitializer& ads = scene.add<AdsInitializer>(panel(scene.root(), "ads"));
+    ads._androidGameId = settings::ads_android_game_id;
+    ads._iOSGameId = settings::ads_ios_game_id;
+    ads._testMode = settings::ads_test_mode;
 
     Node& screen = panel(canvas, "inter");
     Inter& inter = scene.add<Inter>(screen);

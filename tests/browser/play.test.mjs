@@ -2,44 +2,13 @@
 // arresting the killer, one lost by sleeping through the days.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dist, serve, shot, phone, useStage } from './support.mjs';
+import { shot, useStage } from './support.mjs';
+import * as shared from './game.mjs';
+import { node, stored, closeTop, closeAll, arrestUntilWon } from './game.mjs';
 
 const stage = useStage();
 
-const node = (page, name) => page.locator(`[data-node="${name}"]`);
-
-async function newGame(seed, record) {
-  const context = await stage.browser.newContext({ viewport: phone });
-  await context.addInitScript((save) => {
-    if (localStorage.getItem('Land') === null) {
-      localStorage.setItem('Land', 'en');
-      if (save) localStorage.setItem('Save', save);
-    }
-  }, record ? JSON.stringify(record) : null);
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(`${stage.server.url}?seed=${seed}`);
-  await node(page, 'miss_pan_open').click();
-  await page.locator('[data-node^="miss_proxy["] [data-node="button"]').first().click();
-  await node(page, 'main_day_txt').filter({ hasText: 'Day 1' }).waitFor();
-  await page.locator('[data-node="detect_win"]').first().waitFor();  // the first murder
-  return { context, page, errors };
-}
-
-// Closes the newest window and returns its title.
-async function closeTop(page) {
-  const win = page.locator('[data-node="detect_win"], [data-node="info_win"]').last();
-  const title = await win.locator('[data-node="title"]').textContent();
-  await win.locator('[data-node="close"]').click();
-  return title;
-}
-async function closeAll(page) {
-  const titles = [];
-  while (await page.locator('[data-node="detect_win"], [data-node="info_win"]').count()) titles.push(await closeTop(page));
-  return titles;
-}
-const stored = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('Save')));
+const newGame = (seed, record) => shared.newGame(stage, seed, record);
 
 test('a won game: the killer arrested, the reward paid into the stored record', async () => {
   const { context, page, errors } = await newGame(7, { medal: 900, start_message: false });
@@ -68,28 +37,7 @@ test('a won game: the killer arrested, the reward paid into the stored record', 
   await closeAll(page);
 
   // Arrest people in card order until the killer is found, buying what runs out.
-  let found = false;
-  for (let i = 0; i < 8 && !found; i++) {
-    const card = page.locator(`[data-node="suspect_all[${i}]"]`);
-    if (!(await card.count())) continue;
-    if (await node(page, 'main_action_plus_price_obj').isVisible()) await node(page, 'main_action_buy').click();
-    if ((await page.locator('[data-node="skill[4]"] [data-node="quan_txt"]').textContent()) === '0') await node(page, 'skill[4]').click();
-    await node(page, 'skill[4]').click();
-    await node(page, 'all_sus_pan').waitFor();
-    const face = card.locator('[data-node="avatar_im"]');
-    if (!(await card.locator('[data-node="dead_obj"]').isHidden()) || (await face.getAttribute('aria-disabled')) === 'true') {
-      await node(page, 'all_sus_pan_close').click();
-      continue;
-    }
-    await face.click();
-    const title = await page.locator('[data-node="detect_win"], [data-node="info_win"]').last().locator('[data-node="title"]').textContent();
-    if (title === ' Killer found!') {
-      found = true;
-      await shot(page, 'game-clue-plain-phone');
-    }
-    await closeTop(page);
-  }
-  assert.ok(found, 'the killer was found');
+  await arrestUntilWon(page, () => shot(page, 'game-clue-plain-phone'));
   await node(page, 'rez_win').waitFor();
   assert.equal(await node(page, 'rez_win_title').textContent(), ' Success!');
   const medals = Number(await node(page, 'rez_win_medals').textContent());

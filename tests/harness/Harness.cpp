@@ -21,7 +21,7 @@ Harness::Harness(std::uint64_t seed, Store* store)
     : backend(nullptr),
       prefs(make_backend(store ? store : &own_store, backend)),
       seeded(seed),
-      engine(Services{&seeded, &prefs, &app}) {
+      engine(Services{&seeded, &prefs, &app, &ads, &share}) {
     Reset_statics();
     register_scenes(engine);
 }
@@ -34,6 +34,14 @@ void Harness::Reset_statics() {
     Data::crim_quan = 0;
     Data::diff = 1.0f;
     Data::no_day_limit = false;
+}
+
+void Harness::ad_event(int id, Ad_event kind, std::string_view a, std::string_view b) {
+    std::string unit;
+    for (const auto& r : ads.requests)
+        if (r.id == id) unit = r.unit;
+    engine.deliver([&] { ads.deliver(id, kind, unit, a, b); });
+    drain();
 }
 
 void Harness::drain() {

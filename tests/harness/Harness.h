@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Ads.h"
 #include "platform/App.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
 #include "platform/Rng.h"
+#include "platform/Share.h"
 
 class Harness {
 public:
@@ -46,7 +48,12 @@ public:
     Seeded_rng seeded;
     Scripted_rng scripted;
     Fixed_app app;
+    Scripted_ads ads;
+    Scripted_share share;
     Engine engine;
+
+    // Answers advert request `id` as the service would, between frames.
+    void ad_event(int id, Ad_event kind, std::string_view a = {}, std::string_view b = {});
 
     // Takes the changes of direct calls (sounds into `sounds`), as the page would at a frame.
     void drain();

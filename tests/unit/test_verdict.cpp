@@ -120,7 +120,6 @@ TEST_F(Verdict, VideoRaisesTheReward) {
     EXPECT_EQ(D().rez_keys, 9);
     I().Video(7);  // no such reward
     EXPECT_EQ(D().rez_medals, 124);
-    EXPECT_FALSE(h.get("rez_win_x2_but").interactable()) << "until the adverts exist";
 }
 
 TEST_F(Verdict, AnOwnGameWinPaysButWritesNoStars) {

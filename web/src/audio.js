@@ -32,7 +32,7 @@ export class Audio {
       this.master = this.ctx.createGain();
       this.master.connect(this.ctx.destination);
     }
-    if (this.ctx.state === 'suspended' && !document.hidden) this.ctx.resume();
+    if (this.ctx.state === 'suspended' && !document.hidden && !this.muted) this.ctx.resume();
     if (this.pendingMusic) {
       const id = this.pendingMusic;
       this.pendingMusic = null;
@@ -98,8 +98,19 @@ export class Audio {
   }
 
   pause(hidden) {
+    this.hidden = hidden;
+    this.apply();
+  }
+
+  // Silences the game beneath a video advert.
+  mute(on) {
+    this.muted = on;
+    this.apply();
+  }
+
+  apply() {
     if (!this.ctx) return;
-    if (hidden) this.ctx.suspend();
+    if (this.hidden || this.muted) this.ctx.suspend();
     else this.ctx.resume();
   }
 }

@@ -4,6 +4,7 @@ import createGameModule from '../game.js';
 import { PROTOCOL_VERSION, AppEvent } from './protocol.js';
 import { Mirror } from './mirror.js';
 import { Audio } from './audio.js';
+import { TestAds } from './ads.js';
 
 performance.mark('bh-start');
 
@@ -34,6 +35,11 @@ window.bhHost = {
   },
 };
 
+// iPhone and iPad (which reports itself as a Mac with a touch screen) use their own advert ids.
+function onIphone() {
+  return /iPhone|iPad|iPod/.test(navigator.userAgent) || (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
+}
+
 function seedFromUrl() {
   const s = new URLSearchParams(location.search).get('seed');
   if (s !== null && /^\d{1,15}$/.test(s)) return Number(s);
@@ -60,6 +66,17 @@ async function boot() {
   const audio = new Audio(manifest.sounds || {});
   const app = document.getElementById('app');
   let flush = () => {};
+  // Answers of the device services reach the game after the call that asked has returned.
+  const later = (fn) => queueMicrotask(() => { fn(); flush(); });
+  const ads = new TestAds({
+    answer: (id, kind, unit, a, b) => later(() => module.adEvent(id, kind, unit, a, b)),
+    mute: (on) => audio.mute(on),
+  });
+  Object.assign(window.bhHost, {
+    adsInitialize: (gameId, testMode) => ads.initialize(gameId, testMode),
+    adLoad: (id, unit) => ads.load(id, unit),
+    adShow: (id, unit) => ads.show(id, unit),
+  });
   const mirror = new Mirror(app, {
     pictures: manifest.pictures || {},
     onPress: (id) => {
@@ -81,7 +98,7 @@ async function boot() {
   };
 
   const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
-  module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator: decimalSeparator() }));
+  module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator: decimalSeparator(), iphone: onIphone() }));
   flush();
   window.bhGame = { seed: () => module.seed() };
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -43,16 +44,63 @@ public:
     std::string decimal_separator() const override { return separator; }
     void log(std::string_view line) override { host().call<void>("log", std::string(line)); }
     void open_url(std::string_view url) override { host().call<void>("openUrl", std::string(url)); }
+    Device_os os() const override { return device_os; }
 
     std::string language = "en";
     std::string separator = ".";
+    Device_os device_os = Device_os::other;
+};
+
+// The page's advertising service (the built-in test provider, or a real one behind the same
+// calls); its answers come back through ad_event.
+class Web_ads final : public Ads {
+public:
+    void initialize(std::string_view game_id, bool test_mode) override {
+        host().call<void>("adsInitialize", std::string(game_id), test_mode);
+    }
+
+protected:
+    void send(int id, bool show, std::string_view unit) override {
+        host().call<void>(show ? "adShow" : "adLoad", id, std::string(unit));
+    }
+};
+
+// Pictures, files and the share sheet of the page. Files live in the page's own file store
+// (the origin-private file system where there is one, memory elsewhere); the page copies
+// the bytes it is handed before the call returns.
+class Web_share final : public Share_sheet {
+public:
+    std::string read_asset(std::string_view name) override {
+        const val bytes = host().call<val>("readAsset", std::string(name));
+        if (!bytes.as<bool>()) return {};
+        const std::vector<unsigned char> v = emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+        return std::string(v.begin(), v.end());
+    }
+    bool write_file(std::string_view path, std::string_view bytes) override {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        return host().call<bool>("writeFile", std::string(path), val(emscripten::typed_memory_view(bytes.size(), p)));
+    }
+    void capture_screen(std::string_view path, int scale) override {
+        host().call<void>("captureScreen", std::string(path), scale);
+    }
+    void share(const Share_post& post) override {
+        const bool sheet = host().call<bool>("share", post.path, post.subject, post.message, post.title);
+        // The sheet takes the player away from the game; the page reports the focus again
+        // when it closes, completed or cancelled.
+        if (sheet && engine) engine->app_focus(false);
+    }
+    Engine* engine = nullptr;
 };
 
 struct Game {
     explicit Game(std::uint64_t seed) : rng(seed), prefs(std::make_unique<Local_storage_backend>()),
-                                        engine(Services{&rng, &prefs, &app}) {}
+                                        engine(Services{&rng, &prefs, &app, &ads, &share}) {
+        share.engine = &engine;
+    }
     Seeded_rng rng;
     Web_app app;
+    Web_ads ads;
+    Web_share share;
     Prefs prefs;
     Engine engine;
 };
@@ -61,20 +109,23 @@ std::unique_ptr<Game> game;
 
 int protocol_version() { return Engine::protocol_version; }
 
-// config: {"seed": N, "language": "en-GB", "separator": "."}
+// config: {"seed": N, "language": "en-GB", "separator": ".", "iphone": false}
 void start(const std::string& config) {
     const auto j = nlohmann::json::parse(config, nullptr, false);
     std::uint64_t seed = 1;
     std::string language = "en", separator = ".";
+    bool iphone = false;
     if (j.is_object()) {
         if (j.contains("seed") && j["seed"].is_number_unsigned()) seed = j["seed"].get<std::uint64_t>();
         if (j.contains("language") && j["language"].is_string()) language = j["language"].get<std::string>();
         if (j.contains("separator") && j["separator"].is_string()) separator = j["separator"].get<std::string>();
+        if (j.contains("iphone") && j["iphone"].is_boolean() && j["iphone"].get<bool>()) iphone = true;
     }
     game = std::make_unique<Game>(seed);
     game->app.language = language;
     // One character as the page gives it (up to four UTF-8 bytes); anything else falls back to a point.
     game->app.separator = separator.empty() || separator.size() > 4 ? "." : separator;
+    game->app.device_os = iphone ? Device_os::iphone : Device_os::other;
     register_scenes(game->engine);
     game->engine.load_scene("Main");
 }
@@ -92,6 +143,12 @@ void app_event(int kind, bool value) {
     if (kind == 1) game->engine.app_focus(value);
     if (kind == 2) game->engine.app_quit();
 }
+// An answer of the advertising service: request id, kind (Ad_event), unit, and the error kind
+// and message, or how a shown video ended.
+void ad_event(int id, int kind, const std::string& unit, const std::string& a, const std::string& b) {
+    if (!game || kind < 0 || kind > int(Ad_event::show_complete)) return;
+    game->engine.deliver([&] { game->ads.deliver(id, Ad_event(kind), unit, a, b); });
+}
 std::string take_changes() { return game ? game->engine.take_changes_json() : "[]"; }
 double seed() { return game ? double(game->rng.seed()) : 0; }
 }  // namespace
@@ -102,6 +159,7 @@ EMSCRIPTEN_BINDINGS(blackthorn_house) {
     emscripten::function("press", &press);
     emscripten::function("frame", &frame);
     emscripten::function("appEvent", &app_event);
+    emscripten::function("adEvent", &ad_event);
     emscripten::function("takeChanges", &take_changes);
     emscripten::function("seed", &seed);
 }

@@ -1,0 +1,62 @@
+// What sharing a picture needs of the device: the game's stored pictures as bytes, files in
+// the data folder, a capture of the screen, and the share sheet itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Share_post {
+    std::string path;     // the picture file, in the data folder
+    std::string subject;
+    std::string message;  // may be empty: the post then carries no text
+    std::string title;    // of the sheet, where the platform shows one
+};
+
+class Share_sheet {
+public:
+    virtual ~Share_sheet() = default;
+    virtual std::string read_asset(std::string_view name) = 0;  // bytes; empty when there is no such picture
+    virtual bool write_file(std::string_view path, std::string_view bytes) = 0;  // replaces a file of that name
+    // Draws the screen as it is into a PNG file at `path`; the file may be written a little later,
+    // and a share of that path waits for it.
+    virtual void capture_screen(std::string_view path, int scale) = 0;
+    virtual void share(const Share_post& post) = 0;
+};
+
+// The data folder joined with a file name, with one separator between them.
+std::string path_join(std::string_view folder, std::string_view name);
+
+// "yyyy-MM-dd-HHmmss" of a local clock in seconds since the epoch.
+std::string local_stamp(long long local_seconds);
+
+// Where there is no share sheet (tools): files are remembered, nothing is shown.
+class No_share_sheet : public Share_sheet {
+public:
+    std::string read_asset(std::string_view) override { return {}; }
+    bool write_file(std::string_view, std::string_view) override { return false; }
+    void capture_screen(std::string_view, int) override {}
+    void share(const Share_post&) override {}
+};
+
+// For tests: assets given by the test, and every write, capture and share recorded.
+class Scripted_share final : public Share_sheet {
+public:
+    struct Write {
+        std::string path, bytes;
+    };
+    std::string read_asset(std::string_view name) override { return name == "Screen" ? screen_asset : std::string(); }
+    bool write_file(std::string_view path, std::string_view bytes) override {
+        writes.push_back({std::string(path), std::string(bytes)});
+        return true;
+    }
+    void capture_screen(std::string_view path, int scale) override {
+        captures.push_back(std::string(path) + " x" + std::to_string(scale));
+    }
+    void share(const Share_post& post) override { shares.push_back(post); }
+
+    std::string screen_asset = "\x89PNG-screen";
+    std::vector<Write> writes;
+    std::vector<std::string> captures;
+    std::vector<Share_post> shares;
+};
