@@ -148,8 +148,9 @@ TEST_F(Adverts, ASkippedOrFailedVideoPaysNothingAndLeavesTheButtonStuck) {
         EXPECT_FALSE(x2->interactable());
         EXPECT_EQ(D().rez_medals, 40);
         EXPECT_EQ(h.ads.count(true), shows + 1);
-        if (std::string_view(how) == "failed")
+        if (std::string_view(how) == "failed") {
             EXPECT_NE(h.app.logged.find("Error showing Ad Unit Rewarded_Android: VIDEO_PLAYER_ERROR - could not play\n"), std::string::npos);
+        }
     }
 }
 
