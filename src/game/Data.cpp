@@ -52,6 +52,16 @@ std::string render(double v) {
 
 // ---------------------------------------------------------------- mission tables and start-up
 
+void Data::Reset_choice() {
+    miss_play_num = 0;
+    miss_open_rezult = false;
+    type = 0;
+    sus_quan = 0;
+    crim_quan = 0;
+    diff = 1.0f;
+    no_day_limit = false;
+}
+
 void Data::Build_mission_tables() {
     miss_sus_quan = {8, 9, 10, 10, 10, 11, 12, 13, 14, 18, 14, 15, 15, 15, 15,
                      18, 12, 13, 15, 15, 10, 10, 10, 19, 20, 15, 18, 15, 16, 18};

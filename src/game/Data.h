@@ -33,6 +33,7 @@ public:
     static inline int crim_quan = 0;
     static inline float diff = 1.0f;            // larger is harder
     static inline bool no_day_limit = false;
+    static void Reset_choice();                 // the game chosen as at application start
     static inline const std::array<int, 1> shop_price{150};
     static inline const std::array<int, 5> skill_price{15, 20, 15, 25, 100};
 

@@ -139,9 +139,11 @@ void Scene::destroy(Node& node) {
 void Scene::destroy_rec(Node& node) {
     node.alive_ = false;
     --live_nodes_;
+    dead_.push_back(&node);
     for (Behaviour* b : node.behaviours_) {
         if (!b->alive_) continue;
         b->alive_ = false;
+        ++dead_behaviours_;
         b->on_destroy();
     }
     for (Node* c : node.children_) destroy_rec(*c);
@@ -209,10 +211,13 @@ void Scene::collect_garbage() {
     std::erase_if(pending_start_, [](Behaviour* b) { return !b->alive_; });
     std::erase_if(changed, [](Node* n) { return !n->alive_; });
     std::erase_if(anims, [this](const Anim_event& a) { return node_by_id(a.node) == nullptr; });
-    std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
-    // The slot of a dead node stays until the scene ends; what it held is let go now.
-    for (std::size_t i = 0; i < nodes_.size(); ++i)
-        if (!nodes_[i].alive_) nodes_[i].release();
+    if (dead_behaviours_ > 0) {
+        std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
+        dead_behaviours_ = 0;
+    }
+    // The slot of a dead node stays until the scene ends; what it held is let go now, once.
+    for (Node* n : dead_) n->release();
+    dead_.clear();
 }
 
 void Scene::for_each_behaviour(const std::function<void(Behaviour&)>& fn) {

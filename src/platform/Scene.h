@@ -103,6 +103,7 @@ private:
     int first_id_;
     bool loading_ = true;
     bool has_garbage_ = false;
+    int dead_behaviours_ = 0;        // died since the last collection
     long long frame_ = 0;
     int live_nodes_ = 0;
     Node* root_ = nullptr;
@@ -135,6 +136,7 @@ private:
     };
     Node_store nodes_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::vector<Node*> dead_;        // died since the last collection: only these are let go
     std::vector<Behaviour*> pending_start_;
     std::vector<Running> routines_;
 };

@@ -26,15 +26,7 @@ Harness::Harness(std::uint64_t seed, Store* store)
     register_scenes(engine);
 }
 
-void Harness::Reset_statics() {
-    Data::miss_play_num = 0;
-    Data::miss_open_rezult = false;
-    Data::type = 0;
-    Data::sus_quan = 0;
-    Data::crim_quan = 0;
-    Data::diff = 1.0f;
-    Data::no_day_limit = false;
-}
+void Harness::Reset_statics() { Data::Reset_choice(); }
 
 void Harness::ad_event(int id, Ad_event kind, std::string_view a, std::string_view b) {
     std::string unit;

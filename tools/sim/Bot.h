@@ -1,0 +1,33 @@
+// A player the simulator can be: reads only what the screen shows (the cards, the counters, the
+// murder log's known motives), closes every window, uses all five skills, follows the evidence,
+// arrests, and goes to bed when the day's actions are spent.
+#pragma once
+
+#include "sim/Checks.h"
+#include "sim/Table.h"
+
+class Suspect;
+
+class Bot {
+public:
+    Bot(Table& table, Checks& checks) : table_(table), checks_(checks) {}
+
+    // Plays the started game until it is decided; false if it ran away (a guard, never expected).
+    bool Play();
+    // Taps at everything a player could still reach on a decided game, and waits.
+    void Poke_decided();
+
+private:
+    void Play_day();
+    bool Act();                        // one use or purchase; false when nothing is left to do
+    void Use(int skill, Suspect* target);
+    void Close_windows();
+    void Sleep();
+    double Score(const Suspect& s) const;  // how much the known facts point at a killer
+    Suspect* Top() const;                // the most suspicious living, free person not cleared
+    bool Step(Node* node);             // a press, then the checks
+    void Frame();
+
+    Table& table_;
+    Checks& checks_;
+};

@@ -1,0 +1,155 @@
+#include "sim/Checks.h"
+
+#include <algorithm>
+
+#include "game/Data.h"
+#include "investigation/Inter.h"
+#include "investigation/Suspect.h"
+
+Snapshot Snapshot::Of(const Data& data, const Inter& inter) {
+    Snapshot s{};
+    s.people_quan = int(std::min<std::size_t>(data.suspect.size(), s.people.size()));
+    for (int i = 0; i < s.people_quan; ++i) {
+        const Suspect& p = *data.suspect[std::size_t(i)];
+        s.people[std::size_t(i)] = {p.dead, p.prison, p.crim, p.emo_see, p.sin_see, p.emo, p.suspected, p.skill_use};
+    }
+    for (std::size_t j = 0; j < s.kill_sus.size(); ++j) {
+        s.kill_sus[j] = j < data.kill_sus.size() ? data.kill_sus[j] : 30;
+        s.kill_motiv_see[j] = j < data.kill_motiv_see.size() && data.kill_motiv_see[j];
+    }
+    for (std::size_t k = 0; k < s.skill_quan.size(); ++k) s.skill_quan[k] = k < data.skill_quan.size() ? data.skill_quan[k] : 0;
+    s.day = data.day;
+    s.actions_last = data.actions_last;
+    s.actions_buy = data.actions_buy;
+    s.medal = data.save.medal;
+    s.medal_spend = data.medal_spend;
+    s.rez_medals = data.rez_medals;
+    s.rez_keys = data.rez_keys;
+    s.over = inter.Over();
+    s.night = inter.Night_running();
+    return s;
+}
+
+int Snapshot::Murders() const {
+    return int(std::count_if(kill_sus.begin(), kill_sus.end(), [](int v) { return v != 30; }));
+}
+
+Checks::Checks() {
+    rules_[victim].name = "no killer, arrested or dead person is ever a victim";
+    rules_[one_murder].name = "one murder on day 1 and one each night";
+    rules_[dead_unknown].name = "nothing is learned about the dead or the arrested";
+    rules_[day_limit].name = "a game is lost exactly after the day limit, and only then";
+    rules_[use_cost].name = "every use costs one action and one unit, a purchase one unit's price";
+    rules_[decided].name = "no state changes after the game is decided";
+}
+
+bool Checks::ok() const {
+    return std::all_of(rules_.begin(), rules_.end(), [](const Rule& r) { return r.broken == 0; });
+}
+
+void Checks::Check(Id id, bool held, const std::string& what) {
+    Rule& r = rules_[std::size_t(id)];
+    ++r.checked;
+    if (held) return;
+    ++r.broken;
+    if (first_fault_.empty())
+        first_fault_ = std::string(r.name) + ": " + what + " (game seed " + std::to_string(seed_) + ")";
+}
+
+void Checks::Begin(const Data& data, const Inter& inter, std::uint64_t seed) {
+    seed_ = seed;
+    last_ = Snapshot::Of(data, inter);
+    // The opening routine has run: exactly day 1's murder, of an innocent.
+    Check(one_murder, last_.Murders() == 1 && last_.day == 1, "the opening made " + std::to_string(last_.Murders()) + " murders");
+    bool innocent = true;
+    for (int i = 0; i < last_.people_quan; ++i) {
+        const auto& p = last_.people[std::size_t(i)];
+        if (p.dead && (p.crim || p.prison)) innocent = false;
+    }
+    Check(victim, innocent, "the opening murder took a killer");
+}
+
+void Checks::After_step(const Data& data, const Inter& inter) {
+    const Snapshot now = Snapshot::Of(data, inter);
+    const Snapshot& was = last_;
+    const int new_murders = now.Murders() - was.Murders();
+
+    // Victims: whoever died in this step was alive, free and innocent just before.
+    int died = 0;
+    for (int i = 0; i < now.people_quan; ++i) {
+        const auto& a = was.people[std::size_t(i)];
+        const auto& b = now.people[std::size_t(i)];
+        if (b.dead && !a.dead) {
+            ++died;
+            Check(victim, !a.crim && !a.prison, "person " + std::to_string(i) + " was murdered though a killer");
+        }
+        if (a.dead) Check(victim, b.dead, "person " + std::to_string(i) + " came back to life");
+    }
+    Check(victim, died == new_murders, "the murder log and the dead disagree");
+
+    // Murders: never two in one step; between nights the day's count equals the day.
+    Check(one_murder, new_murders == 0 || new_murders == 1, std::to_string(new_murders) + " murders in one step");
+    if (!now.over) {
+        const int expected_low = now.night ? now.day - 1 : now.day;
+        Check(one_murder, now.Murders() >= expected_low && now.Murders() <= now.day,
+              "day " + std::to_string(now.day) + " after " + std::to_string(now.Murders()) + " murders");
+    }
+
+    // The dead and the arrested: their emotion, flaw and evidence stay as they were.
+    for (int i = 0; i < now.people_quan; ++i) {
+        const auto& a = was.people[std::size_t(i)];
+        const auto& b = now.people[std::size_t(i)];
+        if (!a.dead && !a.prison) continue;
+        Check(dead_unknown, a.emo_see == b.emo_see && a.sin_see == b.sin_see && a.emo == b.emo && a.suspected == b.suspected,
+              "person " + std::to_string(i) + " changed after leaving the game");
+    }
+
+    // The day limit: lost at the end of the night after the last day, never before, never later.
+    const bool lost = now.over && !was.over && data.Last_crim() > 0;
+    if (lost) {
+        const bool by_limit = !Data::no_day_limit && data.Last_days() == -1;
+        bool victim_left = false;
+        for (const Suspect* s : data.suspect) victim_left |= data.Can_kill(s->num);
+        Check(day_limit, by_limit || (Data::no_day_limit && !victim_left),
+              "lost on day " + std::to_string(now.day) + " with " + std::to_string(data.Last_days()) + " days left");
+    }
+    if (!now.over && !now.night)
+        Check(day_limit, Data::no_day_limit || data.Last_days() >= 0,
+              "day " + std::to_string(now.day) + " is past the limit and the game goes on");
+    last_ = now;
+}
+
+void Checks::After_use(const Data& data, const Inter& inter, int skill, int target, const Snapshot& before) {
+    After_step(data, inter);
+    const Snapshot& now = last_;
+    const std::size_t k = std::size_t(skill);
+    const int price = Data::skill_price[k];
+    std::array<int, 5> quan_delta{};
+    for (std::size_t i = 0; i < 5; ++i) quan_delta[i] = now.skill_quan[i] - before.skill_quan[i];
+    const int actions_delta = now.actions_last - before.actions_last;
+    const int medal_delta = now.medal - before.medal;
+    bool others_same = true;
+    for (std::size_t i = 0; i < 5; ++i)
+        if (i != k && quan_delta[i] != 0) others_same = false;
+
+    const std::string what = "skill " + std::to_string(skill) + ": actions " + std::to_string(actions_delta) +
+                             ", stock " + std::to_string(quan_delta[k]) + ", medals " + std::to_string(medal_delta);
+    if (actions_delta == 0 && quan_delta[k] == 1) {
+        // A purchase: only with an empty stock, for exactly the price.
+        Check(use_cost, before.skill_quan[k] <= 0 && medal_delta == -price && others_same, what);
+    } else if (actions_delta == 0 && quan_delta[k] == 0) {
+        // A refusal (no medals, no action, or a skill waiting for its target) changes nothing.
+        Check(use_cost, medal_delta == 0 && others_same, what);
+    } else {
+        bool counted = true;
+        if (target >= 0 && target < now.people_quan)
+            counted = now.people[std::size_t(target)].skill_use[k] == before.people[std::size_t(target)].skill_use[k] + 1;
+        Check(use_cost, actions_delta == -1 && quan_delta[k] == -1 && medal_delta == 0 && others_same && counted, what);
+    }
+}
+
+void Checks::After_decided(const Data& data, const Inter& inter, const Snapshot& at_end) {
+    const Snapshot now = Snapshot::Of(data, inter);
+    Check(decided, now == at_end, "day " + std::to_string(at_end.day) + ": a tap or a frame changed a decided game");
+    last_ = now;
+}

@@ -1,0 +1,36 @@
+#include "sim/Sim.h"
+
+#include <chrono>
+
+#include "game/Data.h"
+#include "investigation/Inter.h"
+#include "sim/Bot.h"
+
+Tally Sim::Run(const Setting& setting, std::uint64_t seed, std::uint64_t games) {
+    Tally t;
+    const auto begin = std::chrono::steady_clock::now();
+    for (std::uint64_t i = 0; i < games; ++i) {
+        table_.start(setting, seed + i);
+        Data& data = table_.data();
+        checks_.Begin(data, table_.inter(), seed + i);
+        Bot bot(table_, checks_);
+        if (!bot.Play()) {
+            ++t.runaway;
+            continue;
+        }
+        ++t.games;
+        t.days += std::uint64_t(data.day);
+        t.murders += std::uint64_t(Snapshot::Of(data, table_.inter()).Murders());
+        t.medals += std::uint64_t(data.rez_medals);
+        t.keys += std::uint64_t(data.rez_keys);
+        if (data.Last_crim() == 0) {
+            ++t.won;
+            const int stars = data.Mission_rez_star();
+            t.stars += std::uint64_t(stars);
+            if (stars >= 1 && stars <= 3) ++t.stars_count[stars];
+        }
+        bot.Poke_decided();
+    }
+    t.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return t;
+}

@@ -1,0 +1,71 @@
+#include "sim/Table.h"
+
+#include <memory>
+
+#include "game/Data.h"
+#include "game/Pref_keys.h"
+#include "game/Save.h"
+#include "investigation/Inter.h"
+#include "platform/Node.h"
+#include "scenes/Scenes.h"
+
+namespace {
+std::unique_ptr<Prefs_backend> memory(Memory_backend*& out) {
+    auto b = std::make_unique<Memory_backend>();
+    out = b.get();
+    return b;
+}
+
+std::string record_text(const Setting& s) {
+    Save save;
+    save.miss_rezult.assign(Data::miss_sus_quan.size(), 0);
+    save.skill_eff.assign(5, s.skill);
+    save.medal = s.medals;
+    save.start_message = true;  // a player who has read the rules
+    return save.To_json();
+}
+}  // namespace
+
+Table::Table() : prefs_(memory(backend_)), engine_(Services{&rng_, &prefs_, &app_}) {
+    register_scenes(engine_);
+    prefs_.set_string(pref_keys::land_code, "en");
+    Data::Build_mission_tables();
+    record_for_.medals = -1;  // nothing made yet
+}
+
+void Table::start(const Setting& s, std::uint64_t seed) {
+    if (s.medals != record_for_.medals || s.skill != record_for_.skill) {
+        record_ = record_text(s);
+        record_for_ = s;
+    }
+    prefs_.set_string(pref_keys::save, record_);
+    Data::Reset_choice();
+    if (s.mission > 0) {
+        Data::miss_play_num = s.mission - 1;
+    } else {
+        Data::type = 1;
+        Data::sus_quan = s.people;
+        Data::crim_quan = s.killers;
+        Data::diff = s.diff;
+        Data::no_day_limit = s.no_day_limit;
+    }
+    rng_ = Seeded_rng(seed);
+    engine_.load_scene("Game");
+    engine_.discard_changes();
+    frame();  // the opening routine: the people, the counters, day 1's murder
+}
+
+bool Table::press(Node* node) {
+    if (!node || !node->pressable()) return false;
+    engine_.press(node->id());
+    engine_.discard_changes();
+    return true;
+}
+
+void Table::frame(float seconds) {
+    engine_.frame(seconds);
+    engine_.discard_changes();
+}
+
+Data& Table::data() const { return *Data::S; }
+Inter& Table::inter() const { return *Inter::S; }
