@@ -210,6 +210,7 @@ std::string Data::Num(double a) {
     if (b >= 1e9) return render(Num_1(a, 1000000000LL)) + "B";
     if (b >= 1e6) return render(Num_1(a, 1000000LL)) + "M";
     if (b >= 1e3) return render(Num_1(a, 1000LL)) + "K";
+    if (a == std::trunc(a)) return std::to_string(static_cast<long long>(a));  // the common case, without printf
     return with_separator(round_text(a, 0));
 }
 

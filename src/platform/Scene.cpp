@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Engine.h"
 
@@ -112,17 +113,36 @@ void Scene::shown_changed(Node& node) {
     if (node.shown()) call_shown(node);
 }
 
+namespace {
+// The list as it stood when the walk began: a shown call may attach behaviours or build and
+// destroy children. Kept on the stack for the usual few, so showing a panel allocates nothing.
+template <class T>
+class Frozen {
+public:
+    explicit Frozen(const std::vector<T*>& v) : size_(v.size()) {
+        if (size_ <= local_.size())
+            std::copy(v.begin(), v.end(), local_.begin());
+        else
+            heap_ = v;
+    }
+    T* const* begin() const { return heap_.empty() ? local_.data() : heap_.data(); }
+    T* const* end() const { return begin() + size_; }
+
+private:
+    std::size_t size_;
+    std::array<T*, 24> local_;
+    std::vector<T*> heap_;
+};
+}  // namespace
+
 void Scene::call_shown(Node& node) {
     if (!node.active_ || !node.alive_) return;
-    // Copies: a shown call may attach behaviours or build children.
-    auto behaviours = node.behaviours_;
-    for (Behaviour* b : behaviours) {
+    for (Behaviour* b : Frozen<Behaviour>(node.behaviours_)) {
         if (!b->alive_) continue;
         b->on_shown();
         if (!b->started_) pending_start_.push_back(b);
     }
-    auto children = node.children_;
-    for (Node* c : children) call_shown(*c);
+    for (Node* c : Frozen<Node>(node.children_)) call_shown(*c);
 }
 
 void Scene::destroy(Node& node) {

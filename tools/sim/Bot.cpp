@@ -169,14 +169,16 @@ void Bot::Poke_decided() {
     for (int k = 0; k < 5; ++k) poke(main_skill(inter, k));
     poke(inter.skills_pan->find("main_bed"));
     poke(inter.main_action_plus_price_obj->find("main_action_buy"));
+    // The list, one living person's card and the skills of the window it opens.
     poke(inter.skills_pan->parent()->find("main_sus_btn"));
     for (Suspect* s : data.suspect) {
+        if (s->dead || s->prison) continue;
         poke(s->avatar_im);
-        if (!inter.sus_win->shown()) continue;
-        for (int k : {poll, search, arrest}) poke(inter.sus_win->find("sus_win_skill[" + std::to_string(k) + "]"));
-        poke(inter.sus_win->find("sus_win_close"));
+        if (inter.sus_win->shown())
+            for (int k : {poll, search, arrest}) poke(inter.sus_win->find("sus_win_skill[" + std::to_string(k) + "]"));
+        break;
     }
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 16; ++i) {  // four seconds: longer than a night
         table_.frame();
         checks_.After_decided(data, inter, at_end);
     }

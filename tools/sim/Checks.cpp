@@ -47,10 +47,7 @@ bool Checks::ok() const {
     return std::all_of(rules_.begin(), rules_.end(), [](const Rule& r) { return r.broken == 0; });
 }
 
-void Checks::Check(Id id, bool held, const std::string& what) {
-    Rule& r = rules_[std::size_t(id)];
-    ++r.checked;
-    if (held) return;
+void Checks::Broke(Rule& r, const std::string& what) {
     ++r.broken;
     if (first_fault_.empty())
         first_fault_ = std::string(r.name) + ": " + what + " (game seed " + std::to_string(seed_) + ")";
@@ -60,13 +57,13 @@ void Checks::Begin(const Data& data, const Inter& inter, std::uint64_t seed) {
     seed_ = seed;
     last_ = Snapshot::Of(data, inter);
     // The opening routine has run: exactly day 1's murder, of an innocent.
-    Check(one_murder, last_.Murders() == 1 && last_.day == 1, "the opening made " + std::to_string(last_.Murders()) + " murders");
+    Check(one_murder, last_.Murders() == 1 && last_.day == 1, [&] { return "the opening made " + std::to_string(last_.Murders()) + " murders"; });
     bool innocent = true;
     for (int i = 0; i < last_.people_quan; ++i) {
         const auto& p = last_.people[std::size_t(i)];
         if (p.dead && (p.crim || p.prison)) innocent = false;
     }
-    Check(victim, innocent, "the opening murder took a killer");
+    Check(victim, innocent, [&] { return "the opening murder took a killer"; });
 }
 
 void Checks::After_step(const Data& data, const Inter& inter) {
@@ -81,18 +78,17 @@ void Checks::After_step(const Data& data, const Inter& inter) {
         const auto& b = now.people[std::size_t(i)];
         if (b.dead && !a.dead) {
             ++died;
-            Check(victim, !a.crim && !a.prison, "person " + std::to_string(i) + " was murdered though a killer");
+            Check(victim, !a.crim && !a.prison, [&] { return "person " + std::to_string(i) + " was murdered though a killer"; });
         }
-        if (a.dead) Check(victim, b.dead, "person " + std::to_string(i) + " came back to life");
+        if (a.dead) Check(victim, b.dead, [&] { return "person " + std::to_string(i) + " came back to life"; });
     }
-    Check(victim, died == new_murders, "the murder log and the dead disagree");
+    Check(victim, died == new_murders, [&] { return "the murder log and the dead disagree"; });
 
     // Murders: never two in one step; between nights the day's count equals the day.
-    Check(one_murder, new_murders == 0 || new_murders == 1, std::to_string(new_murders) + " murders in one step");
+    Check(one_murder, new_murders == 0 || new_murders == 1, [&] { return std::to_string(new_murders) + " murders in one step"; });
     if (!now.over) {
         const int expected_low = now.night ? now.day - 1 : now.day;
-        Check(one_murder, now.Murders() >= expected_low && now.Murders() <= now.day,
-              "day " + std::to_string(now.day) + " after " + std::to_string(now.Murders()) + " murders");
+        Check(one_murder, now.Murders() >= expected_low && now.Murders() <= now.day, [&] { return "day " + std::to_string(now.day) + " after " + std::to_string(now.Murders()) + " murders"; });
     }
 
     // The dead and the arrested: their emotion, flaw and evidence stay as they were.
@@ -100,8 +96,7 @@ void Checks::After_step(const Data& data, const Inter& inter) {
         const auto& a = was.people[std::size_t(i)];
         const auto& b = now.people[std::size_t(i)];
         if (!a.dead && !a.prison) continue;
-        Check(dead_unknown, a.emo_see == b.emo_see && a.sin_see == b.sin_see && a.emo == b.emo && a.suspected == b.suspected,
-              "person " + std::to_string(i) + " changed after leaving the game");
+        Check(dead_unknown, a.emo_see == b.emo_see && a.sin_see == b.sin_see && a.emo == b.emo && a.suspected == b.suspected, [&] { return "person " + std::to_string(i) + " changed after leaving the game"; });
     }
 
     // The day limit: lost at the end of the night after the last day, never before, never later.
@@ -110,12 +105,10 @@ void Checks::After_step(const Data& data, const Inter& inter) {
         const bool by_limit = !Data::no_day_limit && data.Last_days() == -1;
         bool victim_left = false;
         for (const Suspect* s : data.suspect) victim_left |= data.Can_kill(s->num);
-        Check(day_limit, by_limit || (Data::no_day_limit && !victim_left),
-              "lost on day " + std::to_string(now.day) + " with " + std::to_string(data.Last_days()) + " days left");
+        Check(day_limit, by_limit || (Data::no_day_limit && !victim_left), [&] { return "lost on day " + std::to_string(now.day) + " with " + std::to_string(data.Last_days()) + " days left"; });
     }
     if (!now.over && !now.night)
-        Check(day_limit, Data::no_day_limit || data.Last_days() >= 0,
-              "day " + std::to_string(now.day) + " is past the limit and the game goes on");
+        Check(day_limit, Data::no_day_limit || data.Last_days() >= 0, [&] { return "day " + std::to_string(now.day) + " is past the limit and the game goes on"; });
     last_ = now;
 }
 
@@ -132,8 +125,10 @@ void Checks::After_use(const Data& data, const Inter& inter, int skill, int targ
     for (std::size_t i = 0; i < 5; ++i)
         if (i != k && quan_delta[i] != 0) others_same = false;
 
-    const std::string what = "skill " + std::to_string(skill) + ": actions " + std::to_string(actions_delta) +
-                             ", stock " + std::to_string(quan_delta[k]) + ", medals " + std::to_string(medal_delta);
+    const auto what = [&] {
+        return "skill " + std::to_string(skill) + ": actions " + std::to_string(actions_delta) + ", stock " +
+               std::to_string(quan_delta[k]) + ", medals " + std::to_string(medal_delta);
+    };
     if (actions_delta == 0 && quan_delta[k] == 1) {
         // A purchase: only with an empty stock, for exactly the price.
         Check(use_cost, before.skill_quan[k] <= 0 && medal_delta == -price && others_same, what);
@@ -150,6 +145,6 @@ void Checks::After_use(const Data& data, const Inter& inter, int skill, int targ
 
 void Checks::After_decided(const Data& data, const Inter& inter, const Snapshot& at_end) {
     const Snapshot now = Snapshot::Of(data, inter);
-    Check(decided, now == at_end, "day " + std::to_string(at_end.day) + ": a tap or a frame changed a decided game");
+    Check(decided, now == at_end, [&] { return "day " + std::to_string(at_end.day) + ": a tap or a frame changed a decided game"; });
     last_ = now;
 }

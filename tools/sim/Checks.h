@@ -56,7 +56,14 @@ public:
     const std::string& first_fault() const { return first_fault_; }
 
 private:
-    void Check(Id id, bool held, const std::string& what);
+    // `what` describes a break; it is only called for one, so a check that holds costs no text.
+    template <class What>
+    void Check(Id id, bool held, What&& what) {
+        Rule& r = rules_[std::size_t(id)];
+        ++r.checked;
+        if (!held) Broke(r, what());
+    }
+    void Broke(Rule& r, const std::string& what);
     std::array<Rule, rule_count> rules_;
     Snapshot last_{};
     std::uint64_t seed_ = 0;
