@@ -137,12 +137,14 @@ private:
 
 void Scene::call_shown(Node& node) {
     if (!node.active_ || !node.alive_) return;
-    for (Behaviour* b : Frozen<Behaviour>(node.behaviours_)) {
-        if (!b->alive_) continue;
-        b->on_shown();
-        if (!b->started_) pending_start_.push_back(b);
-    }
-    for (Node* c : Frozen<Node>(node.children_)) call_shown(*c);
+    if (!node.behaviours_.empty())
+        for (Behaviour* b : Frozen<Behaviour>(node.behaviours_)) {
+            if (!b->alive_) continue;
+            b->on_shown();
+            if (!b->started_) pending_start_.push_back(b);
+        }
+    if (!node.children_.empty())
+        for (Node* c : Frozen<Node>(node.children_)) call_shown(*c);
 }
 
 void Scene::destroy(Node& node) {
@@ -237,6 +239,7 @@ void Scene::collect_garbage() {
     }
     // The slot of a dead node stays until the scene ends; what it held is let go now, once.
     for (Node* n : dead_) n->release();
+    released_ += static_cast<long long>(dead_.size());
     dead_.clear();
 }
 

@@ -83,6 +83,7 @@ public:
 
     // Counts of what is alive, for leak checks.
     int live_nodes() const { return live_nodes_; }
+    long long released_nodes() const { return released_; }  // dead nodes let go, each once
     int live_routines() const;
 
 private:
@@ -104,6 +105,7 @@ private:
     bool loading_ = true;
     bool has_garbage_ = false;
     int dead_behaviours_ = 0;        // died since the last collection
+    long long released_ = 0;
     long long frame_ = 0;
     int live_nodes_ = 0;
     Node* root_ = nullptr;

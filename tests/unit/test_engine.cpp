@@ -2,6 +2,8 @@
 // press, and the batch of changes handed to the page.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/App.h"
@@ -147,6 +149,28 @@ TEST_F(EngineTest, WindowsGoLastAndPressesNeedAShownPressableButton) {
     s.destroy(b);
     engine.press(b.id());  // a stale id from the page
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(EngineTest, ACollectionLetsGoWhatDiedSinceTheLastOneOnly) {
+    engine.add_scene("S", [](Scene& s) {
+        Node& canvas = build::panel(s.root(), "canvas");
+        for (int i = 0; i < 300; ++i) build::panel(canvas, build::indexed("row", i));
+    });
+    engine.load_scene("S");
+    Scene& s = *engine.scene();
+    Node& canvas = *s.find("canvas");
+    auto held = std::make_shared<int>(0);  // what a window's press handler holds on to
+    for (int w = 0; w < 50; ++w) {
+        Node& win = build::panel(canvas, "window");
+        build::button(win, "close", [held] {});
+        build::label(win, "title", "a long enough title to live on the heap");
+        s.destroy(win);
+        engine.frame(0.01f);  // a collection at the end of each step
+        EXPECT_EQ(held.use_count(), 1) << "window " << w << " still holds its handler";
+    }
+    // Three nodes per window, each let go once; the 300 rows that never died cost nothing.
+    EXPECT_EQ(s.released_nodes(), 150);
+    EXPECT_EQ(s.live_nodes(), 302);
 }
 
 TEST_F(EngineTest, TheBatchHoldsOnlyWhatChanged) {

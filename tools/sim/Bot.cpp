@@ -23,15 +23,11 @@ bool Bot::Step(Node* node) {
     return pressed;
 }
 
-void Bot::Frame() {
-    table_.frame();
-    checks_.After_step(table_.data(), table_.inter());
-}
-
 void Bot::Close_windows() {
-    // Newest first, as a player closes a stack.
+    // Newest first, as a player closes a stack; a window's close changes nothing the checks
+    // watch, so they look once all are closed.
     Node* canvas = table_.data().canvas;
-    for (;;) {
+    for (bool closed = false;; closed = true) {
         Node* top = nullptr;
         const auto& children = canvas->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -39,8 +35,10 @@ void Bot::Close_windows() {
                 top = *it;
                 break;
             }
-        if (!top) return;
-        if (!Step(top->find("close"))) return;
+        if (!top || !table_.press(top->find("close"))) {
+            if (closed) checks_.After_step(table_.data(), table_.inter());
+            return;
+        }
     }
 }
 
@@ -63,7 +61,7 @@ double Bot::Score(const Suspect& s) const {
     // Grudges against the murdered, and flaws that match the motives found.
     for (std::size_t j = 0; j < data.kill_sus.size(); ++j) {
         const int victim = data.kill_sus[j];
-        if (victim == 30) continue;
+        if (victim == 30) break;  // the log fills in order
         for (std::size_t i = 0; i < 3; ++i)
             if (s.conflict_see[i] && s.conflict_sus[i] == victim) score += 1.5;
         if (s.sin_see && data.kill_motiv_see[j]) score += data.kill_motiv[j] == s.sin ? (s.sin == 3 ? 1.5 : 0.7) : -0.3;
@@ -88,11 +86,10 @@ Suspect* Bot::Top() const {
 void Bot::Use(int skill, Suspect* target) {
     Data& data = table_.data();
     Inter& inter = table_.inter();
-    const Snapshot before = Snapshot::Of(data, inter);
-    Step(main_skill(inter, skill));
+    table_.press(main_skill(inter, skill));
     // A person skill waits for its target: the list is open, the card takes the tap.
-    if (data.skill_use_bool && target) Step(target->avatar_im);
-    checks_.After_use(data, inter, skill, target ? target->num : -1, before);
+    if (data.skill_use_bool && target) table_.press(target->avatar_im);
+    checks_.After_use(data, inter, skill, target ? target->num : -1);
     if (data.skill_use_bool) Step(inter.all_sus_pan->find("all_sus_pan_close"));  // nobody to take it
     Close_windows();
 }
@@ -142,8 +139,10 @@ void Bot::Play_day() {
 
 void Bot::Sleep() {
     Inter& inter = table_.inter();
-    Step(inter.skills_pan->find("main_bed"));
-    while (inter.Night_running()) Frame();
+    // The whole night is one step for the checks: it must bring exactly one murder.
+    table_.press(inter.skills_pan->find("main_bed"));
+    while (inter.Night_running()) table_.frame();
+    checks_.After_step(table_.data(), inter);
     Close_windows();
 }
 
@@ -178,8 +177,6 @@ void Bot::Poke_decided() {
             for (int k : {poll, search, arrest}) poke(inter.sus_win->find("sus_win_skill[" + std::to_string(k) + "]"));
         break;
     }
-    for (int i = 0; i < 16; ++i) {  // four seconds: longer than a night
-        table_.frame();
-        checks_.After_decided(data, inter, at_end);
-    }
+    for (int i = 0; i < 16; ++i) table_.frame();  // four seconds: longer than a night
+    checks_.After_decided(data, inter, at_end);
 }

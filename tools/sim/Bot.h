@@ -26,7 +26,6 @@ private:
     double Score(const Suspect& s) const;  // how much the known facts point at a killer
     Suspect* Top() const;                // the most suspicious living, free person not cleared
     bool Step(Node* node);             // a press, then the checks
-    void Frame();
 
     Table& table_;
     Checks& checks_;

@@ -11,10 +11,14 @@ Snapshot Snapshot::Of(const Data& data, const Inter& inter) {
     s.people_quan = int(std::min<std::size_t>(data.suspect.size(), s.people.size()));
     for (int i = 0; i < s.people_quan; ++i) {
         const Suspect& p = *data.suspect[std::size_t(i)];
-        s.people[std::size_t(i)] = {p.dead, p.prison, p.crim, p.emo_see, p.sin_see, p.emo, p.suspected, p.skill_use};
+        auto& q = s.people[std::size_t(i)];
+        q = {p.dead, p.prison, p.crim, p.emo_see, p.sin_see, std::int8_t(p.emo), std::int8_t(p.suspected), {}};
+        for (std::size_t k = 0; k < 5; ++k) q.skill_use[k] = std::int16_t(p.skill_use[k]);
     }
-    for (std::size_t j = 0; j < s.kill_sus.size(); ++j) {
-        s.kill_sus[j] = j < data.kill_sus.size() ? data.kill_sus[j] : 30;
+    s.kill_sus.fill(30);
+    const std::size_t logged = std::min(data.kill_sus.size(), s.kill_sus.size());
+    for (std::size_t j = 0; j < logged; ++j) {
+        s.kill_sus[j] = std::int8_t(data.kill_sus[j]);
         s.kill_motiv_see[j] = j < data.kill_motiv_see.size() && data.kill_motiv_see[j];
     }
     for (std::size_t k = 0; k < s.skill_quan.size(); ++k) s.skill_quan[k] = k < data.skill_quan.size() ? data.skill_quan[k] : 0;
@@ -31,7 +35,7 @@ Snapshot Snapshot::Of(const Data& data, const Inter& inter) {
 }
 
 int Snapshot::Murders() const {
-    return int(std::count_if(kill_sus.begin(), kill_sus.end(), [](int v) { return v != 30; }));
+    return int(std::count_if(kill_sus.begin(), kill_sus.end(), [](std::int8_t v) { return v != 30; }));
 }
 
 Checks::Checks() {
@@ -112,7 +116,8 @@ void Checks::After_step(const Data& data, const Inter& inter) {
     last_ = now;
 }
 
-void Checks::After_use(const Data& data, const Inter& inter, int skill, int target, const Snapshot& before) {
+void Checks::After_use(const Data& data, const Inter& inter, int skill, int target) {
+    const Snapshot before = last_;
     After_step(data, inter);
     const Snapshot& now = last_;
     const std::size_t k = std::size_t(skill);

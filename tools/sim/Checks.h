@@ -13,14 +13,14 @@ class Inter;
 struct Snapshot {
     struct Person {
         bool dead, prison, crim, emo_see, sin_see;
-        int emo, suspected;
-        std::array<int, 5> skill_use;
+        std::int8_t emo, suspected;
+        std::array<std::int16_t, 5> skill_use;
         friend bool operator==(const Person&, const Person&) = default;
     };
     // Fixed sizes, so a copy after every step costs no allocation.
     std::array<Person, 20> people{};
     int people_quan = 0;
-    std::array<int, 20> kill_sus{};
+    std::array<std::int8_t, 20> kill_sus{};
     std::array<bool, 20> kill_motiv_see{};
     std::array<int, 5> skill_quan{};
     int day, actions_last, actions_buy, medal, medal_spend, rez_medals, rez_keys;
@@ -46,8 +46,9 @@ public:
     void Begin(const Data& data, const Inter& inter, std::uint64_t seed);
     // After any step: victims, murders, the dead, the day limit.
     void After_step(const Data& data, const Inter& inter);
-    // After a tap on skill k, given as it stood before: a use, a purchase or a refusal.
-    void After_use(const Data& data, const Inter& inter, int skill, int target, const Snapshot& before);
+    // After the taps of one use of skill k (on a target person, or -1) since the last check:
+    // a use, a purchase or a refusal.
+    void After_use(const Data& data, const Inter& inter, int skill, int target);
     // After every poke at a decided game.
     void After_decided(const Data& data, const Inter& inter, const Snapshot& at_end);
 

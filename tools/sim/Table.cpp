@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/Data.h"
-#include "game/Pref_keys.h"
+#include "base/Pref_keys.h"
 #include "game/Save.h"
 #include "investigation/Inter.h"
 #include "platform/Node.h"
