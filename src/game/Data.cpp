@@ -76,9 +76,13 @@ Prefs& Data::prefs() const { return engine().prefs(); }
 void Data::awake() {
     Build_mission_tables();
     decimal_separator = engine().app().decimal_separator();
-    Txt::Ini_text(prefs());  // before the record: a new record is sized from a text table
     const std::string code = prefs().get_string(pref_keys::land_code);
-    engine().set_page_language(languages::Page_tag(code), languages::Right_to_left(code));
+    // Natively the file is read here; the page hands the chosen language in before the first
+    // scene, so this only fetches it for a later scene when that hand-over failed.
+    Txt::Load(engine().files(), code);
+    Txt::Ini_text(prefs());  // before the record: a new record is sized from a text table
+    const std::string shown = Txt::Block(code) ? code : std::string();  // the base when it is missing
+    engine().set_page_language(languages::Page_tag(shown), languages::Right_to_left(shown));
     S = this;
     if (prefs().has(pref_keys::save))
         Load_data();

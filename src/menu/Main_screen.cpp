@@ -41,7 +41,11 @@ void Main_screen::Detect_language() {
     const std::string_view code = languages::Detect(engine().app().system_language());
     prefs.set_string(pref_keys::land_code, code);
     // The tables were built before anything was stored; build them again so that the first
-    // menu is in the detected language rather than in Russian.
+    // menu is in the detected language rather than in Russian. The page fetched the table it
+    // expected with the game; a table that is not at hand yet is for the next scene.
+    bool at_once = false;
+    Txt::Load(engine().files(), std::string(code), [&at_once](bool ok) { at_once = ok; });
+    if (!at_once) return;
     Txt::Ini_text(prefs);
     engine().set_page_language(languages::Page_tag(code), languages::Right_to_left(code));
 }
@@ -119,9 +123,22 @@ void Main_screen::Review() {
 void Main_screen::Other_Games() { engine().app().open_url(settings::developer_page); }
 
 void Main_screen::Land_enter(const std::string& a) {
-    engine().prefs().set_string(pref_keys::land_code, a);
-    if (data) data->Save_data();  // the reload starts from the stored record: keep what changed since
-    engine().load_scene("Main");
+    // The new language's table comes first (a fetch in the page); only then is the code stored
+    // and the menu rebuilt, so a table that cannot be had leaves the game as it was.
+    Engine& e = engine();
+    choosing_land = a;
+    Txt::Load(e.files(), a, [&e, a](bool ok) {
+        if (choosing_land != a) return;  // a later choice won
+        choosing_land.clear();
+        if (!ok) {
+            if (S && S->data) S->data->sound_error.play();
+            return;
+        }
+        e.prefs().set_string(pref_keys::land_code, a);
+        // The reload starts from the stored record: keep what changed since.
+        if (S && S->data) S->data->Save_data();
+        e.load_scene("Main");
+    });
 }
 
 void Main_screen::Land_pan_open() {

@@ -60,4 +60,5 @@ public:
 
 private:
     void Detect_language();
+    static inline std::string choosing_land;  // the language whose table is on its way, if any
 };

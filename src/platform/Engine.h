@@ -11,6 +11,7 @@
 
 #include "platform/Ads.h"
 #include "platform/App.h"
+#include "platform/Files.h"
 #include "platform/Prefs.h"
 #include "platform/Rng.h"
 #include "platform/Scene.h"
@@ -22,6 +23,7 @@ struct Services {
     App* app = nullptr;
     Ads* ads = nullptr;             // none: no advert ever loads
     Share_sheet* share = nullptr;   // none: nothing is shared
+    Files* files = nullptr;         // none: every data file is missing
 };
 
 class Engine {
@@ -44,7 +46,9 @@ public:
     App& app() const { return *services_.app; }
     Ads& ads() { return services_.ads ? *services_.ads : no_ads_; }
     Share_sheet& share() { return services_.share ? *services_.share : no_share_; }
+    Files& files() const { return services_.files ? *services_.files : no_files_; }
     void set_rng(Rng* rng) { services_.rng = rng; }
+    void set_files(Files* files) { services_.files = files; }
 
     void press(int node_id);
     void frame(float dt_seconds);
@@ -85,6 +89,7 @@ private:
     Services services_;
     No_ads no_ads_;
     No_share_sheet no_share_;
+    mutable No_files no_files_;
     std::map<std::string, Builder, std::less<>> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pending_scene_;

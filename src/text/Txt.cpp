@@ -3,81 +3,169 @@
 #include <memory>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "base/Pref_keys.h"
 #include "base/Settings.h"
+#include "platform/Files.h"
 #include "platform/Prefs.h"
+#include "text/Languages.h"
+
+// The base language's data file, built into the program (written by CMake from ru.json).
+extern const char txt_base_json[];
 
 namespace {
-// The codes with a block of their own, in the order the stored code is compared with them.
-const std::pair<std::string_view, const Txt_lang*> blocks[] = {
-    {"en", &txt_en}, {"es", &txt_es}, {"fr", &txt_fr}, {"de", &txt_de}, {"ind", &txt_ind},
-    {"po", &txt_po}, {"it", &txt_it}, {"tu", &txt_tu}, {"ua", &txt_ua}, {"be", &txt_be},
-    {"hi", &txt_hi}, {"jp", &txt_jp}, {"ko", &txt_ko}, {"ar", &txt_ar}, {"ch", &txt_ch},
+constexpr std::string_view base_code = "ru";
+constexpr std::size_t message_slots = 100;  // `wrd` and `loc_plus` have room beyond their rows
+constexpr std::size_t max_rows = 1000;      // a row number beyond this is a broken file
+
+// A loaded language with its rows as views, measured once: a scene start only copies them.
+struct Loaded {
+    std::string code;
+    Txt_lang lang;
+    std::array<std::vector<Txt::Row>, Txt_lang::table_quan> views;
 };
+
+// Every language loaded so far. Entries are never replaced or dropped: the tables of `Txt`
+// point into them.
+std::vector<std::unique_ptr<Loaded>>& loaded() {
+    static std::vector<std::unique_ptr<Loaded>> all;
+    return all;
+}
+
+const Loaded* find(std::string_view code) {
+    for (const auto& l : loaded())
+        if (l->code == code) return l.get();
+    return nullptr;
+}
+
+const Loaded& add(std::string_view code, Txt_lang lang) {
+    auto l = std::make_unique<Loaded>();
+    l->code = code;
+    l->lang = std::move(lang);
+    for (std::size_t t = 0; t < Txt_lang::table_quan; ++t)
+        l->views[t].assign(l->lang.tables[t].begin(), l->lang.tables[t].end());
+    loaded().push_back(std::move(l));
+    return *loaded().back();
+}
+
+const Loaded& base() {
+    static const Loaded& b = [] () -> const Loaded& {
+        std::optional<Txt_lang> lang = Txt_lang::Parse(txt_base_json, nullptr);
+        // The build checks the base file; should it still be unreadable, the tables have their
+        // slots and no text rather than no rows at all.
+        if (!lang) {
+            lang.emplace();
+            lang->tables[0].resize(message_slots);
+            lang->tables[1].resize(message_slots);
+        }
+        return add(base_code, std::move(*lang));
+    }();
+    return b;
+}
+
+bool has_own_file(std::string_view code) {
+    for (std::string_view c : languages::codes)
+        if (c == code) return c != base_code;
+    return false;
+}
+
+// Row number from a key of the file: decimal digits only.
+std::optional<std::size_t> row_number(const std::string& key) {
+    if (key.empty() || key.size() > 3) return std::nullopt;
+    std::size_t n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + std::size_t(c - '0');
+    }
+    return n;
+}
 
 // Row 27 of the labels carries the support address; it is filled in once per build.
 std::string support_row;
 
-// Rows as views, measured once per language: a scene start only copies them.
-struct Views {
-    std::vector<Txt::Row> wrd, loc_plus, tovask_game_info, emo_title, sin_title, suspective_info, suspective_pl_info,
-        skill_title, skill_info, skill_up_title, skill_up_info, shop_title, shop_info, clue, icons_title, icons_info;
-};
-
-template <std::size_t N>
-std::vector<Txt::Row> views(const std::array<const char*, N>& rows, std::size_t slots = N) {
-    std::vector<Txt::Row> table(slots);
-    for (std::size_t i = 0; i < N; ++i) table[i] = rows[i] ? Txt::Row(rows[i]) : Txt::Row{};
-    return table;
-}
-
-const Views& views_of(const Txt_lang& lang) {
-    static std::vector<std::pair<const Txt_lang*, std::unique_ptr<Views>>> cache;
-    for (const auto& [l, v] : cache)
-        if (l == &lang) return *v;
-    auto v = std::make_unique<Views>(Views{
-        views(lang.wrd, 100), views(lang.loc_plus, 100), views(lang.tovask_game_info), views(lang.emo_title),
-        views(lang.sin_title), views(lang.suspective_info), views(lang.suspective_pl_info), views(lang.skill_title),
-        views(lang.skill_info), views(lang.skill_up_title), views(lang.skill_up_info), views(lang.shop_title),
-        views(lang.shop_info), views(lang.clue), views(lang.icons_title), views(lang.icons_info)});
-    cache.emplace_back(&lang, std::move(v));
-    return *cache.back().second;
+std::array<std::vector<Txt::Row>*, Txt_lang::table_quan> built_tables() {
+    return {&Txt::wrd,         &Txt::loc_plus,      &Txt::tovask_game_info, &Txt::emo_title,
+            &Txt::sin_title,   &Txt::suspective_info, &Txt::suspective_pl_info, &Txt::skill_title,
+            &Txt::skill_info,  &Txt::skill_up_title, &Txt::skill_up_info,  &Txt::shop_title,
+            &Txt::shop_info,   &Txt::clue,          &Txt::icons_title,      &Txt::icons_info};
 }
 }  // namespace
 
-const Txt_lang* Txt::Block(std::string_view code) {
-    for (const auto& [c, block] : blocks)
-        if (c == code) return block;
-    return nullptr;
+const Txt_lang& Txt_lang::Base() { return base().lang; }
+
+std::optional<Txt_lang> Txt_lang::Parse(std::string_view json, const Txt_lang* base_lang) {
+    const auto j = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    Txt_lang out;
+    for (std::size_t t = 0; t < table_quan; ++t) {
+        const auto table = j.find(std::string(table_names[t]));
+        if (table == j.end() || !table->is_object()) return std::nullopt;
+        std::vector<std::string>& rows = out.tables[t];
+        if (base_lang) rows = base_lang->tables[t];
+        else if (t < 2) rows.resize(message_slots);
+        for (const auto& [key, value] : table->items()) {
+            const std::optional<std::size_t> n = row_number(key);
+            if (!n || !value.is_string() || *n >= max_rows) return std::nullopt;
+            if (base_lang && *n >= rows.size()) continue;  // a row the game does not know yet
+            if (*n >= rows.size()) rows.resize(*n + 1);
+            const auto& text = value.get_ref<const std::string&>();
+            if (!text.empty() || !base_lang) rows[*n] = text;
+        }
+    }
+    return out;
 }
 
-void Txt::Fill(const Txt_lang& lang) {
-    const Views& v = views_of(lang);
-    wrd = v.wrd;
-    loc_plus = v.loc_plus;
+std::string Txt::File_name(std::string_view code) { return std::string(code) + ".json"; }
+
+const Txt_lang* Txt::Block(std::string_view code) {
+    if (!has_own_file(code)) return nullptr;
+    const Loaded* l = find(code);
+    return l ? &l->lang : nullptr;
+}
+
+bool Txt::Add_language(std::string_view code, std::string_view json) {
+    if (!has_own_file(code)) return false;
+    if (find(code)) return true;  // the first good copy stays: the tables may point into it
+    std::optional<Txt_lang> lang = Txt_lang::Parse(json, &base().lang);
+    if (!lang) return false;
+    add(code, std::move(*lang));
+    return true;
+}
+
+void Txt::Forget_languages() {
+    base();
+    Ini_ru();  // nothing may point into what goes
+    auto& all = loaded();
+    all.erase(all.begin() + 1, all.end());
+}
+
+void Txt::Load(Files& files, const std::string& code, std::function<void(bool)> done) {
+    if (!has_own_file(code) || find(code)) {
+        if (done) done(true);
+        return;
+    }
+    files.load(File_name(code), [code, done = std::move(done)](std::optional<std::string> text) {
+        const bool ok = text && Add_language(code, *text);
+        if (done) done(ok);
+    });
+}
+
+void Txt::Fill(std::string_view code) {
+    const Loaded* l = code == base_code ? &base() : find(code);
+    if (!l) return;
+    const auto tables = built_tables();
+    for (std::size_t t = 0; t < Txt_lang::table_quan; ++t) *tables[t] = l->views[t];
     support_row = Format(loc_plus[27], {settings::support_email});
     loc_plus[27] = support_row;
-    tovask_game_info = v.tovask_game_info;
-    emo_title = v.emo_title;
-    sin_title = v.sin_title;
-    suspective_info = v.suspective_info;
-    suspective_pl_info = v.suspective_pl_info;
-    skill_title = v.skill_title;
-    skill_info = v.skill_info;
-    skill_up_title = v.skill_up_title;
-    skill_up_info = v.skill_up_info;
-    shop_title = v.shop_title;
-    shop_info = v.shop_info;
-    clue = v.clue;
-    icons_title = v.icons_title;
-    icons_info = v.icons_info;
 }
 
-void Txt::Ini_ru() { Fill(txt_ru); }
+void Txt::Ini_ru() { Fill(base_code); }
 
 void Txt::Ini_text(const Prefs& prefs) {
     Ini_ru();
-    if (const Txt_lang* block = Block(prefs.get_string(pref_keys::land_code))) Fill(*block);
+    const std::string code = prefs.get_string(pref_keys::land_code);
+    if (has_own_file(code)) Fill(code);
 }
 
 std::string Txt::Format(std::string_view row, std::initializer_list<std::string_view> args) {

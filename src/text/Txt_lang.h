@@ -1,31 +1,28 @@
-// The texts of one language, as a translator writes them: one constant per language file.
+// The texts of one language as its data file (src/text/lang/CODE.json) holds them: sixteen
+// tables of rows, each row a string under its row number.
 #pragma once
 
 #include <array>
-
-// Row counts of the tables that carry text. The tables of `Txt` may have more slots.
-inline constexpr int wrd_rows = 48;
-inline constexpr int loc_plus_rows = 75;
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 struct Txt_lang {
-    std::array<const char*, wrd_rows> wrd;                 // messages of the game
-    std::array<const char*, loc_plus_rows> loc_plus;       // fixed labels of the screens, rules pages
-    std::array<const char*, 4> tovask_game_info;           // captions of the other-games panel
-    std::array<const char*, 4> emo_title;                  // emotion names, by `emo`
-    std::array<const char*, 4> sin_title;                  // flaw names, by `sin`
-    std::array<const char*, 4> suspective_info;            // evidence lines, by `suspected`
-    std::array<const char*, 4> suspective_pl_info;         // player's note lines, by `suspected_pl`
-    std::array<const char*, 5> skill_title;                // skill names, by skill number
-    std::array<const char*, 5> skill_info;                 // skill descriptions
-    std::array<const char*, 5> skill_up_title;             // upgrade line names (4 is luck)
-    std::array<const char*, 5> skill_up_info;              // what an upgrade improves
-    std::array<const char*, 1> shop_title;                 // key-shop offers
-    std::array<const char*, 1> shop_info;
-    std::array<const char*, 13> clue;                      // night tips
-    std::array<const char*, 11> icons_title;               // info-icon window titles
-    std::array<const char*, 11> icons_info;                // info-icon window texts
-};
+    static constexpr std::size_t table_quan = 16;
+    // The tables in the order of `Txt`'s declaration; these are the keys of the data files.
+    static constexpr std::array<std::string_view, table_quan> table_names = {
+        "wrd",         "loc_plus",       "tovask_game_info", "emo_title",      "sin_title", "suspective_info",
+        "suspective_pl_info", "skill_title", "skill_info",  "skill_up_title", "skill_up_info", "shop_title",
+        "shop_info",   "clue",           "icons_title",      "icons_info"};
 
-// One block per language code; Russian is the base.
-extern const Txt_lang txt_ru, txt_en, txt_es, txt_fr, txt_de, txt_ind, txt_po, txt_it, txt_tu,
-    txt_ua, txt_be, txt_hi, txt_jp, txt_ko, txt_ar, txt_ch;
+    std::array<std::vector<std::string>, table_quan> tables;
+
+    // The base language, built into the program from its data file: it cannot fail to load.
+    static const Txt_lang& Base();
+
+    // A language's file, read against the base: its tables have the base's rows; a row the file
+    // leaves out, or leaves empty, keeps the base's text, so no label is ever blank. Nothing when
+    // the text is not such a file (broken, truncated, a table missing or of the wrong kind).
+    static std::optional<Txt_lang> Parse(std::string_view json, const Txt_lang* base);
+};

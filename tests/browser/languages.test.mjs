@@ -61,3 +61,49 @@ for (const land of ['en', 'ru', 'ar', 'jp', 'hi']) {
     await context.close();
   });
 }
+
+// Names of the text tables a page asked for, in order.
+function textRequests(page) {
+  const asked = [];
+  page.on('request', (r) => { const m = new URL(r.url()).pathname.match(/\/text\/([a-z]+\.json)$/); if (m) asked.push(m[1]); });
+  return asked;
+}
+
+test('the page fetches only the table of its language, with the game', async () => {
+  for (const [locale, file] of [['de-DE', 'de.json'], ['pt-BR', 'po.json'], ['nl-NL', 'en.json'], ['ru-RU', null]]) {
+    const context = await stage.browser.newContext({ viewport: phone, locale, serviceWorkers: 'block' });
+    const page = await context.newPage();
+    const asked = textRequests(page);
+    await page.goto(stage.server.url);
+    await page.locator('[data-node="miss_pan_open"]').waitFor();
+    assert.deepEqual(asked, file ? [file] : [], locale);
+    await context.close();
+  }
+});
+
+test('a language change fetches its table and shows it; a table that fails leaves the language as it was', async () => {
+  const context = await stage.browser.newContext({ viewport: phone, locale: 'en-US', serviceWorkers: 'block' });
+  await context.route('**/text/fr.json', (route) => route.fulfill({ status: 200, contentType: 'application/json', body: '{"wrd": {"15": "Jo' }));
+  await context.route('**/text/it.json', (route) => route.fulfill({ status: 404, body: 'not found' }));
+  const page = await context.newPage();
+  const asked = textRequests(page);
+  await page.goto(stage.server.url);
+  await page.locator('[data-node="miss_pan_open"]', { hasText: 'INVESTIGATIONS' }).waitFor();
+  for (const [name, file] of [['Français', 'fr.json'], ['Italiano', 'it.json']]) {
+    await page.locator('[data-node="land_btn_open"]').click();
+    await page.locator('[data-node="land_btn"]', { hasText: name }).click();
+    await page.waitForFunction((f) => performance.getEntriesByType('resource').some((e) => e.name.endsWith('/text/' + f)), file);
+    await page.waitForTimeout(200);
+    assert.equal(await text(page, 'miss_pan_open'), 'INVESTIGATIONS', name);
+    assert.equal(await text(page, 'land_txt'), 'English');
+    assert.equal(await page.evaluate(() => localStorage.getItem('Land')), 'en');
+    await page.locator('[data-node="land_close"]').click();
+  }
+  await page.locator('[data-node="land_btn_open"]').click();
+  await page.locator('[data-node="land_btn"]', { hasText: 'Deutsche' }).click();
+  await page.locator('[data-node="land_txt"]', { hasText: 'Deutsche' }).waitFor();
+  assert.equal(await text(page, 'miss_pan_open'), 'ERMITTLUNGEN');
+  assert.deepEqual(asked, ['en.json', 'fr.json', 'it.json', 'de.json']);
+  await shot(page, 'menu-de-after-change-phone');
+  await context.close();
+});

@@ -21,9 +21,28 @@ Harness::Harness(std::uint64_t seed, Store* store)
     : backend(nullptr),
       prefs(make_backend(store ? store : &own_store, backend)),
       seeded(seed),
-      engine(Services{&seeded, &prefs, &app, &ads, &share}) {
+      engine(Services{&seeded, &prefs, &app, &ads, &share, &files}) {
     Reset_statics();
     register_scenes(engine);
+}
+
+void Scripted_files::load(std::string_view name, Done done) {
+    asked.emplace_back(name);
+    if (hold) {
+        held_.emplace_back(std::string(name), std::move(done));
+        return;
+    }
+    auto it = texts.find(name);
+    done(it == texts.end() ? std::nullopt : std::optional<std::string>(it->second));
+}
+
+void Scripted_files::finish() {
+    auto held = std::exchange(held_, {});
+    hold = false;
+    for (auto& [name, done] : held) {
+        auto it = texts.find(name);
+        done(it == texts.end() ? std::nullopt : std::optional<std::string>(it->second));
+    }
 }
 
 void Harness::Reset_statics() { Data::Reset_choice(); }

@@ -14,6 +14,22 @@
 #include "platform/Prefs.h"
 #include "platform/Rng.h"
 #include "platform/Share.h"
+#include "platform/native/Folder_files.h"
+
+// Data files for tests: given texts by name, every other name missing. With `hold` set, loads
+// wait until `finish` answers them, as the page's fetches do.
+class Scripted_files final : public Files {
+public:
+    void load(std::string_view name, Done done) override;
+    void finish();  // answers the loads held so far, in order
+
+    std::map<std::string, std::string, std::less<>> texts;
+    bool hold = false;
+    std::vector<std::string> asked;  // every name asked for
+
+private:
+    std::vector<std::pair<std::string, Done>> held_;
+};
 
 class Harness {
 public:
@@ -50,6 +66,7 @@ public:
     Fixed_app app;
     Scripted_ads ads;
     Scripted_share share;
+    Folder_files files{BH_TEXT_DIR};  // the text tables of the source tree
     Engine engine;
 
     // Answers advert request `id` as the service would, between frames.

@@ -2,65 +2,91 @@
 // Russian, the first-start detection, the language list and the font rules.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "game/Data.h"
 #include "harness/Harness.h"
+#include "platform/native/Folder_files.h"
 #include "text/Font_fix.h"
 #include "text/Languages.h"
 #include "text/Localizate_plus.h"
 #include "text/Txt.h"
 
 namespace {
-// Every table of a block, with its name, as one list of rows.
-std::vector<std::pair<std::string, std::vector<const char*>>> tables(const Txt_lang& l) {
-    std::vector<std::pair<std::string, std::vector<const char*>>> t;
-    auto add = [&t](const char* name, const auto& rows) { t.emplace_back(name, std::vector<const char*>(rows.begin(), rows.end())); };
-    add("wrd", l.wrd);
-    add("loc_plus", l.loc_plus);
-    add("tovask_game_info", l.tovask_game_info);
-    add("emo_title", l.emo_title);
-    add("sin_title", l.sin_title);
-    add("suspective_info", l.suspective_info);
-    add("suspective_pl_info", l.suspective_pl_info);
-    add("skill_title", l.skill_title);
-    add("skill_info", l.skill_info);
-    add("skill_up_title", l.skill_up_title);
-    add("skill_up_info", l.skill_up_info);
-    add("shop_title", l.shop_title);
-    add("shop_info", l.shop_info);
-    add("clue", l.clue);
-    add("icons_title", l.icons_title);
-    add("icons_info", l.icons_info);
+using Rows = std::vector<std::pair<std::string, std::vector<std::string>>>;  // table name, rows
+const std::string missing = "(missing)";
+
+// Every table of a language's data file as the translators wrote it, before the game's reader
+// fills gaps from the base: a row left out reads as `missing`.
+Rows file_rows(std::string_view code) {
+    std::ifstream in(std::string(BH_TEXT_DIR) + "/" + std::string(code) + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto j = nlohmann::json::parse(text.str(), nullptr, false);
+    Rows t;
+    if (!j.is_object()) {
+        ADD_FAILURE() << code << ".json is not a JSON object";
+        return t;
+    }
+    for (std::string_view name : Txt_lang::table_names) {
+        const std::string key(name);
+        auto& rows = t.emplace_back(key, std::vector<std::string>{}).second;
+        if (!j.contains(key) || !j[key].is_object()) {
+            ADD_FAILURE() << code << ": no table " << name;
+            continue;
+        }
+        for (const auto& [row, value] : j[key].items()) {
+            const std::size_t n = std::stoul(row);
+            if (rows.size() <= n) rows.resize(n + 1, missing);
+            rows[n] = value.is_string() ? value.get<std::string>() : missing;
+        }
+    }
     return t;
 }
 
-std::multiset<std::string> placeholders(const char* row) {
+const Rows& rows_of(std::string_view code) {
+    static std::map<std::string, Rows, std::less<>> cache;
+    auto it = cache.find(code);
+    if (it == cache.end()) it = cache.emplace(std::string(code), file_rows(code)).first;
+    return it->second;
+}
+
+std::multiset<std::string> placeholders(const std::string& s) {
     static const std::regex item(R"(\{[^}]*\})");
     std::multiset<std::string> out;
-    const std::string s = row ? row : "";
     for (auto it = std::sregex_iterator(s.begin(), s.end(), item); it != std::sregex_iterator(); ++it) out.insert(it->str());
     return out;
 }
 
-const Txt_lang& block(std::string_view code) { return code == "ru" ? txt_ru : *Txt::Block(code); }
 bool empty_row(const std::string& table, std::size_t i) {
     return table == "loc_plus" && (i == 7 || i == 8 || i == 9 || i == 10 || i == 15 || i == 40 || i == 41);
 }
 
+void load_language(std::string_view code) {
+    Folder_files disk(BH_TEXT_DIR);
+    bool ok = false;
+    Txt::Load(disk, std::string(code), [&ok](bool loaded) { ok = loaded; });
+    ASSERT_TRUE(ok) << code;
+}
+
 TEST(Languages, EveryBlockHasEveryRowWithItsPlaceholders) {
-    const auto english = tables(txt_en);
+    const Rows& english = rows_of("en");
     for (std::string_view code : languages::codes) {
         SCOPED_TRACE(std::string(code));
-        const auto t = tables(block(code));
+        const Rows& t = rows_of(code);
         ASSERT_EQ(t.size(), english.size());
         for (std::size_t k = 0; k < t.size(); ++k) {
             const auto& [name, rows] = t[k];
             ASSERT_EQ(rows.size(), english[k].second.size()) << name;
             for (std::size_t i = 0; i < rows.size(); ++i) {
-                ASSERT_NE(rows[i], nullptr) << name << "[" << i << "] is missing";
-                EXPECT_EQ(std::string(rows[i]).empty(), empty_row(name, i)) << name << "[" << i << "]";
+                ASSERT_NE(rows[i], missing) << name << "[" << i << "] is missing";
+                EXPECT_EQ(rows[i].empty(), empty_row(name, i)) << name << "[" << i << "]";
                 EXPECT_EQ(placeholders(rows[i]), placeholders(english[k].second[i])) << name << "[" << i << "]";
             }
         }
@@ -68,10 +94,10 @@ TEST(Languages, EveryBlockHasEveryRowWithItsPlaceholders) {
 }
 
 TEST(Languages, NoRowIsLeftInEnglish) {
-    const auto english = tables(txt_en);
+    const Rows& english = rows_of("en");
     for (std::string_view code : languages::codes) {
         if (code == "en") continue;
-        const auto t = tables(block(code));
+        const Rows& t = rows_of(code);
         for (std::size_t k = 0; k < t.size(); ++k)
             for (std::size_t i = 0; i < t[k].second.size(); ++i) {
                 const std::string name = t[k].first;
@@ -80,32 +106,28 @@ TEST(Languages, NoRowIsLeftInEnglish) {
                 const bool cjk_yes_no = (code == "jp" || code == "ko" || code == "ch") && name == "loc_plus" && (i == 1 || i == 2);
                 const bool bengali_day = code == "be" && name == "wrd" && i == 23;
                 if (cjk_yes_no || bengali_day) {
-                    EXPECT_STREQ(t[k].second[i], english[k].second[i]);
+                    EXPECT_EQ(t[k].second[i], english[k].second[i]);
                     continue;
                 }
-                EXPECT_STRNE(t[k].second[i], english[k].second[i]) << code << " " << name << "[" << i << "]";
+                EXPECT_NE(t[k].second[i], english[k].second[i]) << code << " " << name << "[" << i << "]";
             }
     }
 }
 
 TEST(Languages, QuotedRowsStandAsWritten) {
-    EXPECT_STREQ(txt_ru.wrd[15], "День");
-    EXPECT_STREQ(txt_ru.wrd[23], "День {0}");
-    EXPECT_STREQ(txt_en.wrd[23], " Day {0}");
-    EXPECT_STREQ(txt_es.wrd[23], "Día de la {0}");
-    EXPECT_STREQ(txt_it.wrd[23], "il Giorno {0}");
-    EXPECT_STREQ(txt_po.wrd[23], "Dia de {0}");
-    EXPECT_STREQ(txt_jp.wrd[23], "日{0}");
-    EXPECT_STREQ(txt_ko.wrd[23], "일{0}");
-    EXPECT_STREQ(txt_ch.wrd[23], "天{0}");
-    EXPECT_STREQ(txt_be.wrd[23], " Day {0}");
+    const std::pair<const char*, const char*> day[] = {
+        {"ru", "День {0}"},   {"en", " Day {0}"}, {"es", "Día de la {0}"}, {"it", "il Giorno {0}"}, {"po", "Dia de {0}"},
+        {"jp", "日{0}"},       {"ko", "일{0}"},     {"ch", "天{0}"},           {"be", " Day {0}"}};
+    for (auto [code, text] : day) EXPECT_EQ(rows_of(code)[0].second[23], text) << code;
+    EXPECT_EQ(rows_of("ru")[0].second[15], "День");
 }
 
 TEST(Languages, ABuildLeavesNoRussianRow) {
     Prefs prefs(std::make_unique<Memory_backend>());
     prefs.set_string("Land", "de");
+    load_language("de");
     Txt::Ini_text(prefs);
-    const auto russian = tables(txt_ru);
+    const Rows& russian = rows_of("ru");
     const std::vector<std::vector<Txt::Row>*> built = {
         &Txt::wrd, &Txt::loc_plus, &Txt::tovask_game_info, &Txt::emo_title, &Txt::sin_title, &Txt::suspective_info,
         &Txt::suspective_pl_info, &Txt::skill_title, &Txt::skill_info, &Txt::skill_up_title, &Txt::skill_up_info,
@@ -138,7 +160,7 @@ TEST(Languages, FirstMenuAlreadySpeaksTheDetectedLanguage) {
     Harness h;
     h.app.language = "de-DE";
     h.load("Main");
-    EXPECT_EQ(h.text("miss_pan_open"), txt_de.loc_plus[11]);
+    EXPECT_EQ(h.text("miss_pan_open"), rows_of("de")[1].second[11]);
     EXPECT_EQ(h.text("land_txt"), "Deutsche");
 }
 
@@ -149,7 +171,7 @@ TEST(Languages, AStoredEmptyCodeIsAChoice) {
     h.load("Main");
     EXPECT_EQ(store["Land"], "");
     EXPECT_EQ(h.text("land_txt"), "Русский");
-    EXPECT_EQ(h.text("miss_pan_open"), txt_ru.loc_plus[11]);
+    EXPECT_EQ(h.text("miss_pan_open"), rows_of("ru")[1].second[11]);
 }
 
 TEST(Languages, ChoosingALanguageReloadsTheMenuInIt) {
@@ -165,7 +187,7 @@ TEST(Languages, ChoosingALanguageReloadsTheMenuInIt) {
     EXPECT_EQ(h.prefs.get_string("Land"), "de");
     EXPECT_FALSE(h.shown("land_pan")) << "a new menu";
     EXPECT_EQ(h.text("land_txt"), "Deutsche");
-    EXPECT_EQ(h.text("miss_pan_open"), txt_de.loc_plus[11]);
+    EXPECT_EQ(h.text("miss_pan_open"), rows_of("de")[1].second[11]);
     h.press("land_btn_open");
     EXPECT_EQ(h.get("land_list").children().size(), 16u);
 }

@@ -47,6 +47,8 @@ TEST(Texts, BuiltInTheStoredLanguageRussianOtherwise) {
         const char* day;
     };
     const Case cases[] = {{nullptr, "День"}, {"ru", "День"}, {"en", "Day"}, {"EN", "День"}, {"en ", "День"}, {"ja", "День"}};
+    Folder_files disk(BH_TEXT_DIR);
+    Txt::Load(disk, "en");
     for (const auto& c : cases) {
         Prefs prefs(std::make_unique<Memory_backend>());
         if (c.stored) prefs.set_string("Land", c.stored);

@@ -44,6 +44,13 @@ fs.writeFileSync(path.join(outDir, 'style.css'), sheets.map((f) => fs.readFileSy
 copyTree(path.join(root, 'web/src'), path.join(outDir, 'src'));
 for (const f of ['game.js', 'game.wasm']) copy(path.join(wasmDir, f), path.join(outDir, f));
 
+// The text tables, one file per language, without the blanks of the source; the base (ru.json)
+// is built into game.wasm and needs no file.
+const textDir = path.join(root, 'src/text/lang');
+fs.mkdirSync(path.join(outDir, 'text'), { recursive: true });
+for (const f of fs.readdirSync(textDir).filter((n) => n.endsWith('.json') && n !== 'ru.json').sort())
+  fs.writeFileSync(path.join(outDir, 'text', f), JSON.stringify(JSON.parse(fs.readFileSync(path.join(textDir, f), 'utf8'))));
+
 const fontDir = path.join(root, 'node_modules/@fontsource/playfair-display/files');
 for (const script of ['latin', 'cyrillic'])
   for (const weight of ['400', '700']) {

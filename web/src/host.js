@@ -5,6 +5,7 @@ import { PROTOCOL_VERSION, AppEvent } from './protocol.js';
 import { Mirror } from './mirror.js';
 import { Audio } from './audio.js';
 import { TestAds } from './ads.js';
+import { TEXT_CODES, expectedLanguage, fetchText, textFile } from './texts.js';
 
 performance.mark('bh-start');
 
@@ -55,14 +56,32 @@ function decimalSeparator() {
   } catch (e) { return '.'; }
 }
 
+function storedLanguage() {
+  try { return localStorage.getItem('Land'); } catch (e) { return null; }
+}
+
 async function boot() {
-  const [manifest, module] = await Promise.all([
+  const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+  // The language's table comes with the game, not after it; the base needs no file.
+  const code = expectedLanguage(storedLanguage(), languages[0]);
+  const table = TEXT_CODES.includes(code) ? fetchText(textFile(code)) : Promise.resolve(null);
+  const [manifest, module, tableText] = await Promise.all([
     fetch('assets/manifest.json').then((r) => r.json()).catch(() => ({ pictures: {}, sounds: {} })),
     createGameModule(),
+    table,
   ]);
   if (module.protocolVersion() !== PROTOCOL_VERSION) {
     throw new Error(`page protocol ${PROTOCOL_VERSION}, game protocol ${module.protocolVersion()}`);
   }
+  // A table that did not come, or is not good, leaves the game in the base language.
+  if (tableText !== null) module.addLanguage(code, tableText);
+  // The game asks for other tables (a language change) by number; the answer comes back with it.
+  window.bhHost.fetchText = (name, id) => {
+    fetchText(name).then((text) => {
+      module.fileLoaded(id, text !== null, text ?? '');
+      flush();
+    });
+  };
   const audio = new Audio(manifest.sounds || {});
   const app = document.getElementById('app');
   let flush = () => {};
@@ -97,7 +116,6 @@ async function boot() {
     if (n > 0) document.documentElement.dataset.ready = '1';
   };
 
-  const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
   module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator: decimalSeparator(), iphone: onIphone() }));
   flush();
   window.bhGame = { seed: () => module.seed() };

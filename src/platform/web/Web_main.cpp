@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "platform/Engine.h"
 #include "scenes/Scenes.h"
+#include "text/Txt.h"
 
 using emscripten::val;
 
@@ -32,6 +34,27 @@ public:
         return host().call<bool>("storeSet", std::string(key), std::string(value));
     }
     bool erase(std::string_view key) override { return host().call<bool>("storeRemove", std::string(key)); }
+};
+
+// Data files fetched by the page, relative to it, answered by `file_loaded` with the same number.
+class Web_files final : public Files {
+public:
+    void load(std::string_view name, Done done) override {
+        const int id = next_id_++;
+        waiting_.emplace(id, std::move(done));
+        host().call<void>("fetchText", "text/" + std::string(name), id);
+    }
+    void answer(int id, bool ok, const std::string& text) {
+        auto it = waiting_.find(id);
+        if (it == waiting_.end()) return;
+        Done done = std::move(it->second);
+        waiting_.erase(it);
+        done(ok ? std::optional<std::string>(text) : std::nullopt);
+    }
+
+private:
+    int next_id_ = 1;
+    std::map<int, Done> waiting_;
 };
 
 class Web_app final : public App {
@@ -94,13 +117,14 @@ public:
 
 struct Game {
     explicit Game(std::uint64_t seed) : rng(seed), prefs(std::make_unique<Local_storage_backend>()),
-                                        engine(Services{&rng, &prefs, &app, &ads, &share}) {
+                                        engine(Services{&rng, &prefs, &app, &ads, &share, &files}) {
         share.engine = &engine;
     }
     Seeded_rng rng;
     Web_app app;
     Web_ads ads;
     Web_share share;
+    Web_files files;
     Prefs prefs;
     Engine engine;
 };
@@ -130,6 +154,13 @@ void start(const std::string& config) {
     game->engine.load_scene("Main");
 }
 
+// The table the page fetched with the game, before `start`; false when it is not a good table.
+bool add_language(const std::string& code, const std::string& text) { return Txt::Add_language(code, text); }
+
+void file_loaded(int id, bool ok, const std::string& text) {
+    if (game) game->files.answer(id, ok, text);
+}
+
 void press(int id) {
     if (game) game->engine.press(id);
 }
@@ -156,6 +187,8 @@ double seed() { return game ? double(game->rng.seed()) : 0; }
 EMSCRIPTEN_BINDINGS(blackthorn_house) {
     emscripten::function("protocolVersion", &protocol_version);
     emscripten::function("start", &start);
+    emscripten::function("addLanguage", &add_language);
+    emscripten::function("fileLoaded", &file_loaded);
     emscripten::function("press", &press);
     emscripten::function("frame", &frame);
     emscripten::function("appEvent", &app_event);
