@@ -7,6 +7,7 @@
 
 #include "base/Pref_keys.h"
 #include "game/Info_win.h"
+#include "game/Save_text.h"
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
 #include "platform/Engine.h"
@@ -163,19 +164,48 @@ void Data::Load_data() {
         return;
     }
     // Whatever the player had stays in the store until they choose otherwise.
-    prefs().set_string(pref_keys::save_broken, text);
+    const bool kept_whole = Keep_aside(text);
     if (read == Save::Read::repaired) {
         save = std::move(loaded);
-        return;
-    }
-    Save backup;
-    if (prefs().has(pref_keys::save_backup) &&
-        Save::From_json(prefs().get_string(pref_keys::save_backup), fresh, backup) != Save::Read::unreadable) {
-        save = std::move(backup);
     } else {
-        save = fresh;
+        Save backup;
+        if (prefs().has(pref_keys::save_backup) &&
+            Save::From_json(prefs().get_string(pref_keys::save_backup), fresh, backup) != Save::Read::unreadable) {
+            save = std::move(backup);
+        } else {
+            save = fresh;
+        }
     }
+    // The mended record replaces the damaged text at once, which frees what a huge text held.
     Save_data();
+    if (!kept_whole) Keep_aside(text);
+}
+
+bool Data::Keep_aside(const std::string& text) {
+    Prefs& p = prefs();
+    p.remove(pref_keys::save_broken);  // an older copy's room counts too
+    if (p.set_string(pref_keys::save_broken, text)) return true;
+    // A store too full for all of it keeps as much of its start as fits, found by halving.
+    constexpr std::size_t close_enough = 256;
+    std::size_t fits = 0, refused = text.size();
+    bool last_kept = false;
+    while (refused - fits > close_enough) {
+        const std::size_t mid = fits + (refused - fits) / 2;
+        const std::string_view part = save_text::Cut_at_character(text, mid);
+        if (part.size() > fits && p.set_string(pref_keys::save_broken, part)) {
+            fits = part.size();
+            last_kept = true;
+        } else {
+            refused = mid;
+            last_kept = false;
+        }
+    }
+    // The store holds the longest start it took; the value in memory follows it.
+    if (fits == 0)
+        p.remove(pref_keys::save_broken);
+    else if (!last_kept)
+        p.set_string(pref_keys::save_broken, save_text::Cut_at_character(text, fits));
+    return false;
 }
 
 void Data::Save_data() {

@@ -118,5 +118,6 @@ public:
 private:
     Save Fresh_record() const;
     void Set_up_game();
+    bool Keep_aside(const std::string& text);
     bool stored_text_good_ = false;  // the text under "Save" is a record we could read cleanly
 };

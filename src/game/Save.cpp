@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Save_text.h"
+
 using ordered_json = nlohmann::ordered_json;
 
 namespace {
@@ -32,12 +34,18 @@ public:
     using binary_t = ordered_json::binary_t;
 
     enum class Kind { none, ints, floats, integer, boolean };
+    // What the game can ever write into a field (or each entry of an array field); anything
+    // outside it is damage.
+    struct Range {
+        double lo, hi;
+    };
     struct Slot {
-        Slot(const char* k, Kind kd, std::vector<int>* i = nullptr, std::vector<float>* f = nullptr, int* n = nullptr,
-             bool* b = nullptr)
-            : key(k), kind(kd), ints(i), floats(f), integer(n), boolean(b) {}
+        Slot(const char* k, Kind kd, Range r, std::vector<int>* i = nullptr, std::vector<float>* f = nullptr,
+             int* n = nullptr, bool* b = nullptr)
+            : key(k), kind(kd), range(r), ints(i), floats(f), integer(n), boolean(b) {}
         const char* key;
         Kind kind;
+        Range range;
         std::vector<int>* ints = nullptr;
         std::vector<float>* floats = nullptr;
         int* integer = nullptr;
@@ -48,15 +56,21 @@ public:
     };
 
     explicit Reader(Save& s)
-        : slots_{{{"miss_rezult", Kind::ints, &s.miss_rezult},
-                 {"skill_eff", Kind::floats, nullptr, &s.skill_eff},
-                 {"key", Kind::integer, nullptr, nullptr, &s.key},
-                 {"medal", Kind::integer, nullptr, nullptr, &s.medal},
-                 {"review_status", Kind::integer, nullptr, nullptr, &s.review_status},
-                 {"share_status", Kind::integer, nullptr, nullptr, &s.share_status},
-                 {"inst_status", Kind::integer, nullptr, nullptr, &s.inst_status},
-                 {"pl_level_open", Kind::boolean, nullptr, nullptr, nullptr, &s.pl_level_open},
-                 {"start_message", Kind::boolean, nullptr, nullptr, nullptr, &s.start_message}}} {}
+        : slots_{{{"miss_rezult", Kind::ints, stars, &s.miss_rezult},
+                 {"skill_eff", Kind::floats, factor, nullptr, &s.skill_eff},
+                 {"key", Kind::integer, count, nullptr, nullptr, &s.key},
+                 {"medal", Kind::integer, count, nullptr, nullptr, &s.medal},
+                 {"review_status", Kind::integer, status, nullptr, nullptr, &s.review_status},
+                 {"share_status", Kind::integer, status, nullptr, nullptr, &s.share_status},
+                 {"inst_status", Kind::integer, status, nullptr, nullptr, &s.inst_status},
+                 {"pl_level_open", Kind::boolean, flag, nullptr, nullptr, nullptr, &s.pl_level_open},
+                 {"start_message", Kind::boolean, flag, nullptr, nullptr, nullptr, &s.start_message}}} {}
+
+    bool any_seen() const {
+        for (const Slot& slot : slots_)
+            if (slot.seen) return true;
+        return false;
+    }
 
     bool is_object = false;
     std::array<Slot, 9>& slots() { return slots_; }
@@ -118,11 +132,12 @@ private:
         if (depth_ == 2 && in_array_) {
             if (current_->kind == Kind::ints) {
                 int x = 0;
-                const bool ok = t == Token::number && as_int(v, integral, x);
+                const bool ok = t == Token::number && as_int(v, integral, x) && within(x);
                 current_->ints->push_back(x);
                 current_->bad_entries.push_back(!ok);
             } else {
-                const bool ok = t == Token::number && std::isfinite(v);
+                // Compared as the float the game keeps: 1.51 reads as 1.51f, which is allowed.
+                const bool ok = t == Token::number && std::isfinite(v) && std::fabs(v) < 1e30 && within(float(v));
                 current_->floats->push_back(ok ? float(v) : 0.0f);
                 current_->bad_entries.push_back(!ok);
             }
@@ -132,7 +147,7 @@ private:
         switch (current_->kind) {
             case Kind::integer: {
                 int x = 0;
-                if (t == Token::number && as_int(v, integral, x)) *current_->integer = x;
+                if (t == Token::number && as_int(v, integral, x) && within(x)) *current_->integer = x;
                 else current_->bad = true;
                 break;
             }
@@ -149,6 +164,17 @@ private:
         return true;
     }
 
+    bool within(int x) const { return double(x) >= current_->range.lo && double(x) <= current_->range.hi; }
+    bool within(float f) const { return f >= float(current_->range.lo) && f <= float(current_->range.hi); }
+
+    // Stars of a mission; an upgrade factor from 1.0 up to the 51st step (shown as 151%);
+    // a currency, which only ever grows up to the top of int; a prompt's status.
+    static constexpr Range stars{0, 3};
+    static constexpr Range factor{1.0, 1.51};
+    static constexpr Range count{0, double(std::numeric_limits<int>::max())};
+    static constexpr Range status{0, 2};
+    static constexpr Range flag{0, 1};
+
     static bool as_int(double v, bool integral, int& out) {
         // 1 and 1.0 are both a one; 1.5 is not an integer.
         if (!std::isfinite(v) || (!integral && v != std::trunc(v))) return false;
@@ -163,6 +189,8 @@ private:
     bool in_array_ = false;
 };
 
+// Damaged entries take the new record's values; a short array is completed from it, a long
+// one loses the entries no table has.
 template <class T>
 bool complete(std::vector<T>& out, const std::vector<bool>& bad, const std::vector<T>& fresh, bool seen) {
     bool clean = true;
@@ -174,8 +202,19 @@ bool complete(std::vector<T>& out, const std::vector<bool>& bad, const std::vect
     if (out.size() < fresh.size()) {
         if (seen) clean = false;  // an absent key is a zero value, not damage
         out.insert(out.end(), fresh.begin() + std::ptrdiff_t(out.size()), fresh.end());
+    } else if (!fresh.empty() && out.size() > fresh.size()) {
+        out.resize(fresh.size());
+        clean = false;
     }
     return clean;
+}
+
+enum class Parse { whole, failed, not_object };
+
+Parse parse(std::string_view text, Reader& reader) {
+    const bool parsed = ordered_json::sax_parse(text.begin(), text.end(), &reader, nlohmann::detail::input_format_t::json, true);
+    if (!reader.is_object) return Parse::not_object;
+    return parsed ? Parse::whole : Parse::failed;
 }
 }  // namespace
 
@@ -196,15 +235,30 @@ std::string Save::To_json() const {
 }
 
 Save::Read Save::From_json(std::string_view text, const Save& fresh, Save& out) {
-    Save s;
-    Reader reader(s);
-    const bool parsed = ordered_json::sax_parse(text.begin(), text.end(), &reader, nlohmann::detail::input_format_t::json, true);
-    if (!parsed || !reader.is_object) {
-        out = fresh;
-        return Read::unreadable;
+    // Bad characters are mended first, then whatever reads as a member of the record is kept.
+    std::string mended;
+    bool clean = !save_text::Mend_characters(text, mended);
+    Save whole, kept;
+    Reader whole_reader(whole), kept_reader(kept);
+    Save* read = &whole;
+    Reader* reader = &whole_reader;
+    if (parse(mended, whole_reader) != Parse::whole) {
+        std::string members;
+        if (!save_text::Keep_readable_members(mended, members)) {
+            out = fresh;
+            return Read::unreadable;
+        }
+        parse(members, kept_reader);
+        if (!kept_reader.any_seen()) {
+            out = fresh;
+            return Read::unreadable;
+        }
+        read = &kept;
+        reader = &kept_reader;
+        clean = false;
     }
-    bool clean = true;
-    auto& slots = reader.slots();
+    Save& s = *read;
+    auto& slots = reader->slots();
     // A field of the wrong kind takes the value of a new record.
     if (slots[2].bad) s.key = fresh.key;
     if (slots[3].bad) s.medal = fresh.medal;

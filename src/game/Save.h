@@ -20,8 +20,10 @@ struct Save {
     std::string To_json() const;
 
     enum class Read { ok, repaired, unreadable };
-    // Reads text into a record. Missing keys take their zero values, short arrays are completed
-    // with the values of `fresh`, a field of the wrong kind takes the value of `fresh`; unknown
-    // keys are ignored. Unreadable text (not a JSON object) leaves `out` as `fresh`.
+    // Reads text into a record, keeping every field that can be read. Missing keys take their
+    // zero values; unknown keys are ignored. Damage is mended and reported as `repaired`: a bad
+    // character is replaced, a member that cannot be read is dropped, a field of the wrong kind
+    // or outside what the game ever writes takes the value of `fresh`, and arrays get the length
+    // of `fresh`'s. Text with no readable field of the record leaves `out` as `fresh`.
     static Read From_json(std::string_view text, const Save& fresh, Save& out);
 };

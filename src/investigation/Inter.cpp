@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Currency.h"
 #include "game/Data.h"
 #include "game/Wiki.h"
 #include "investigation/Skill.h"
@@ -190,7 +191,7 @@ void Inter::Buy_action() {
     data->sound_money.play();
     save->medal -= price;
     data->actions_last += 1;
-    data->medal_spend += price;
+    data->medal_spend = currency::Plus(data->medal_spend, price);
     data->actions_buy += 1;
     Up_main_char();
 }

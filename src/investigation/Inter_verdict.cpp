@@ -1,4 +1,5 @@
 // The end of a game: the investigation panel, the verdict, the result window and its reward.
+#include "game/Currency.h"
 #include "game/Data.h"
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
@@ -94,13 +95,13 @@ void Inter::Lose() {
 
 void Inter::Video(int type) {
     if (type == 0) {
-        data->rez_medals *= 2;
+        data->rez_medals = currency::Times(data->rez_medals, 2);
         rez_win_medals->set_text(Data::Num(data->rez_medals));
     } else if (type == 1) {
-        data->rez_keys *= 3;
+        data->rez_keys = currency::Times(data->rez_keys, 3);
         rez_win_keys->set_text(Data::Num(data->rez_keys));
     } else if (type == 2) {
-        data->rez_medals += data->medal_spend;
+        data->rez_medals = currency::Plus(data->rez_medals, data->medal_spend);
         rez_win_medals->set_text(Data::Num(data->rez_medals));
     }
 }
@@ -110,17 +111,17 @@ void Inter::Video_watched(int type) {
     Video(type);
     const int medal_gain = data->rez_medals - medals, key_gain = data->rez_keys - keys;
     if (medal_gain == 0 && key_gain == 0) return;
-    save->medal += medal_gain;
-    save->key += key_gain;
-    rez_medals_paid_ += medal_gain;
-    rez_keys_paid_ += key_gain;
+    save->medal = currency::Plus(save->medal, medal_gain);
+    save->key = currency::Plus(save->key, key_gain);
+    rez_medals_paid_ = currency::Plus(rez_medals_paid_, medal_gain);
+    rez_keys_paid_ = currency::Plus(rez_keys_paid_, key_gain);
     data->Save_data();
 }
 
 void Inter::Menu_after_rez() {
     data->sound_list.play();
-    save->medal += data->rez_medals - rez_medals_paid_;
-    save->key += data->rez_keys - rez_keys_paid_;
+    save->medal = currency::Plus(save->medal, data->rez_medals - rez_medals_paid_);
+    save->key = currency::Plus(save->key, data->rez_keys - rez_keys_paid_);
     data->rez_medals = data->rez_keys = 0;  // paid once, whatever the taps
     rez_medals_paid_ = rez_keys_paid_ = 0;
     data->Save_data();

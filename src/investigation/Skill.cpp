@@ -1,5 +1,6 @@
 #include "investigation/Skill.h"
 
+#include "game/Currency.h"
 #include "game/Data.h"
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
@@ -19,7 +20,7 @@ void Skill::Use() {
             data.sound_money.play();
             data.save.medal -= Data::skill_price[k];
             data.skill_quan[k] += 1;
-            data.medal_spend += Data::skill_price[k];
+            data.medal_spend = currency::Plus(data.medal_spend, Data::skill_price[k]);
             Up_win();
             inter.Up_main_char();
         } else {

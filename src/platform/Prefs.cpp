@@ -33,22 +33,24 @@ float Prefs::get_float(std::string_view key, float fallback) const {
     return (end && *end == '\0') ? v : fallback;
 }
 
-void Prefs::put(std::string_view key, std::string value) {
-    if (backend_ && !backend_->write(key, value)) ++refused_;
+bool Prefs::put(std::string_view key, std::string value) {
+    const bool kept = !backend_ || backend_->write(key, value);
+    if (!kept) ++refused_;
     auto it = values_.find(key);
     if (it == values_.end())
         values_.emplace(std::string(key), std::move(value));
     else
         it->second = std::move(value);
+    return kept;
 }
 
-void Prefs::set_string(std::string_view key, std::string_view value) { put(key, std::string(value)); }
-void Prefs::set_int(std::string_view key, int value) { put(key, std::to_string(value)); }
+bool Prefs::set_string(std::string_view key, std::string_view value) { return put(key, std::string(value)); }
+bool Prefs::set_int(std::string_view key, int value) { return put(key, std::to_string(value)); }
 
-void Prefs::set_float(std::string_view key, float value) {
+bool Prefs::set_float(std::string_view key, float value) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.9g", double(value));
-    put(key, buf);
+    return put(key, buf);
 }
 
 void Prefs::remove(std::string_view key) {
@@ -59,6 +61,12 @@ void Prefs::remove(std::string_view key) {
 
 bool Memory_backend::write(std::string_view key, std::string_view value) {
     if (refuse) return false;
+    if (quota != std::size_t(-1)) {
+        std::size_t used = key.size() + value.size();
+        for (const auto& [k, v] : *shared_)
+            if (k != key) used += k.size() + v.size();
+        if (used > quota) return false;
+    }
     (*shared_)[std::string(key)] = std::string(value);
     return true;
 }

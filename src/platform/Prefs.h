@@ -26,16 +26,16 @@ public:
     int get_int(std::string_view key, int fallback = 0) const;
     float get_float(std::string_view key, float fallback = 0.0f) const;
 
-    // A refused write keeps the value in memory, so the game plays on with it.
-    void set_string(std::string_view key, std::string_view value);
-    void set_int(std::string_view key, int value);
-    void set_float(std::string_view key, float value);
+    // A refused write keeps the value in memory, so the game plays on with it; false then.
+    bool set_string(std::string_view key, std::string_view value);
+    bool set_int(std::string_view key, int value);
+    bool set_float(std::string_view key, float value);
     void remove(std::string_view key);
 
     int refused_writes() const { return refused_; }
 
 private:
-    void put(std::string_view key, std::string value);
+    bool put(std::string_view key, std::string value);
     std::unique_ptr<Prefs_backend> backend_;
     std::map<std::string, std::string, std::less<>> values_;
     int refused_ = 0;
@@ -50,6 +50,9 @@ public:
     bool write(std::string_view key, std::string_view value) override;
     bool erase(std::string_view key) override;
     bool refuse = false;
+    // Refuses a write that would make the values' bytes, keys included, exceed this; as a
+    // full page storage does.
+    std::size_t quota = std::size_t(-1);
 
 private:
     std::map<std::string, std::string, std::less<>> own_;

@@ -52,9 +52,8 @@ TEST_F(Map, LocksAndStarsFollowTheRecord) {
         {{2}, {"ww-", "---"}, {true, true, false}, "2/90"},
         {{3, 3, 3, 3, 1}, {"www", "www", "www", "www", "w--", "---"}, {true, true, true, true, true, true, false}, "13/90"},
         {{0, 2}, {"---", "ww-"}, {true, false, true, false}, "2/90"},
-        // A damaged record: counts no game writes still draw at most three stars and lock
-        // only where nothing was won.
-        {{7, -2, 1}, {"www", "---", "w--"}, {true, true, false, true, false}, "4/90"},
+        // A damaged record: counts no game writes read as never won.
+        {{7, -2, 1}, {"---", "---", "w--"}, {true, false, false, true, false}, "1/90"},
     };
     for (const Case& c : cases) {
         Save s = Menu_record();

@@ -73,7 +73,9 @@ TEST_F(Upgrades, StoredFactorsAreShownAsPercent) {
         bool buyable;
     };
     const Case cases[] = {{1.0f, "100%", true}, {1.25f, "125%", true}, {1.4999995f, "150%", true},
-                          {1.5f, "150%", true}, {1.51f, "151%", false}, {3.0f, "300%", false}};
+                          {1.5f, "150%", true}, {1.51f, "151%", false},
+                          // No purchase reaches these: they read as a new record's factor.
+                          {3.0f, "100%", true}, {0.5f, "100%", true}};
     for (const Case& c : cases) {
         Save s = Menu_record();
         s.skill_eff[1] = c.eff;

@@ -94,12 +94,13 @@ struct Broken_case {
 
 TEST(Save, DamagedTextsNeverStopTheGameAndAreKept) {
     const Broken_case cases[] = {
-        {"not JSON", "{\"medal\": 5,", 0, 30, 1.0f},
+        {"cut short", "{\"medal\": 5,", 5, 30, 1.0f},
+        {"not JSON", "medal: 5", 0, 30, 1.0f},
         {"not an object", "[1, 2, 3]", 0, 30, 1.0f},
         {"empty", "", 0, 30, 1.0f},
-        {"a field of the wrong kind", R"({"medal":"lots","key":4,"skill_eff":[2,2,2,2,2]})", 0, 30, 2.0f},
+        {"a field of the wrong kind", R"({"medal":"lots","key":4,"skill_eff":[1.2,1.2,1.2,1.2,1.2]})", 0, 30, 1.2f},
         {"short arrays", R"({"miss_rezult":[3,2],"skill_eff":[1.5],"medal":9})", 9, 30, 1.0f},
-        {"array of the wrong kind", R"({"miss_rezult":{"a":1},"skill_eff":[1,"x",1,1,3],"medal":9})", 9, 30, 3.0f},
+        {"array of the wrong kind", R"({"miss_rezult":{"a":1},"skill_eff":[1,"x",1,1,1.3],"medal":9})", 9, 30, 1.3f},
         {"bool as text", R"({"medal":9,"pl_level_open":"yes"})", 9, 30, 1.0f},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,8 @@
 // Dossiers, the investigation panel, the verdict, the result window and its reward.
 #include "unit/game_fixture.h"
 
+#include <limits>
+
 namespace {
 class Verdict : public Game_test {
 protected:
@@ -120,6 +122,67 @@ TEST_F(Verdict, VideoRaisesTheReward) {
     EXPECT_EQ(D().rez_keys, 9);
     I().Video(7);  // no such reward
     EXPECT_EQ(D().rez_medals, 124);
+}
+
+// Near the top of the int range every addition stops there: a record never wraps into debt.
+TEST_F(Verdict, RewardsAndVideosStopAtTheTopOfTheCount) {
+    constexpr int top = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        bool win;
+        int medals, keys, spent;  // the record and the game before the end
+        int video, times;  // the reward video and how often it is applied
+        const char* shown_medals;  // in the result window
+        int paid_medals, paid_keys;  // the record after leaving
+    };
+    const Case cases[] = {
+        {"a lost game's medals", false, top, 0, 0, -1, 0, "3", top, 0},
+        {"a won game's keys", true, 0, top - 1, 0, -1, 0, "20", 20, top},
+        {"the medals doubled", true, 5, 0, 0, 0, 30, "2.15B", top, 1},
+        {"the keys tripled", true, 0, 10, 0, 1, 22, "20", 20, top},
+        {"the refund", false, 0, 0, top, 2, 1, "2.15B", top, 0},
+        {"the refund, twice", false, 9, 0, top - 1, 2, 2, "2.15B", top, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Own(1.0f);
+        D().day = 2;  // one star: 20 medals and 1 key for a win
+        D().save.medal = c.medals;
+        D().save.key = c.keys;
+        D().medal_spend = c.spent;
+        if (c.win) {
+            Arrest_killer(3);
+        } else {
+            D().day = 99;
+            I().Exam_win_lose();
+        }
+        ASSERT_TRUE(h.shown("rez_win"));
+        for (int n = 0; n < c.times; ++n) I().Video(c.video);
+        EXPECT_EQ(h.text("rez_win_medals"), c.shown_medals);
+        EXPECT_GE(D().rez_medals, 0);
+        EXPECT_GE(D().rez_keys, 0);
+        h.press("rez_win_leave");
+        ASSERT_EQ(h.engine.scene()->name(), "Main");
+        EXPECT_EQ(Data::S->save.medal, c.paid_medals);
+        EXPECT_EQ(Data::S->save.key, c.paid_keys);
+        EXPECT_EQ(h.text("shop_iap_medal"), c.paid_medals == top ? "2.15B" : std::to_string(c.paid_medals));
+        Save stored;
+        EXPECT_EQ(Save::From_json(store["Save"], Data::S->save, stored), Save::Read::ok) << "the top is a count the game writes";
+        EXPECT_EQ(stored.medal, c.paid_medals);
+    }
+}
+
+TEST_F(Verdict, MedalsSpentInAGameStopAtTheTopOfTheCount) {
+    Own(1.0f);
+    D().save.medal = std::numeric_limits<int>::max();
+    D().medal_spend = std::numeric_limits<int>::max() - 5;
+    D().actions_last = 0;
+    I().Buy_action();
+    EXPECT_EQ(D().medal_spend, std::numeric_limits<int>::max());
+    D().skill_quan[1] = 0;
+    h.press("skill[1]");
+    EXPECT_EQ(D().skill_quan[1], 1);
+    EXPECT_EQ(D().medal_spend, std::numeric_limits<int>::max());
 }
 
 TEST_F(Verdict, AnOwnGameWinPaysButWritesNoStars) {

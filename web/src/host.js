@@ -9,6 +9,14 @@ import { TEXT_CODES, expectedLanguage, fetchText, textFile } from './texts.js';
 
 performance.mark('bh-start');
 
+// A lone surrogate cannot cross into the game as it stands: the string conversion would take
+// the next character with it (often the quote that ends a string of the record). It goes in
+// written as a JSON escape, which the record's reader replaces and keeps aside.
+const loneSurrogate = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+function escapeLoneSurrogates(s) {
+  return s.replace(loneSurrogate, (c) => '\\u' + c.charCodeAt(0).toString(16).padStart(4, '0'));
+}
+
 // Storage calls for the game; a refused write (full or private storage) answers false.
 window.bhHost = {
   storeReadAll() {
@@ -16,7 +24,7 @@ window.bhHost = {
     try {
       for (let i = 0; i < localStorage.length; i++) {
         const k = localStorage.key(i);
-        out.push(k, localStorage.getItem(k) ?? '');
+        out.push(escapeLoneSurrogates(k), escapeLoneSurrogates(localStorage.getItem(k) ?? ''));
       }
     } catch (e) { /* storage unavailable: start empty */ }
     return out;

@@ -1,0 +1,47 @@
+// The player's progress in the page's real storage: damaged records, a refusing storage.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { phone, useStage } from './support.mjs';
+
+const stage = useStage();
+
+function record(extra, first = '') {
+  const stars = [3, ...Array(29).fill(0)];
+  return `{${first}"miss_rezult":[${stars}],"skill_eff":[1,1.25,1,1,1],"key":7,"medal":55,"review_status":0,` +
+    `"share_status":0,"inst_status":0,"pl_level_open":true,"start_message":true${extra}}`;
+}
+
+// Fills the origin's storage from a page of it that is not the game, then opens the game.
+async function storeFirst(page, values, query = '') {
+  await page.goto(stage.server.url + 'manifest.webmanifest');
+  await page.evaluate((v) => { localStorage.clear(); for (const [k, x] of Object.entries(v)) localStorage.setItem(k, x); }, values);
+  await page.goto(stage.server.url + query);
+}
+
+test('a lone surrogate in the stored record costs only itself', async () => {
+  const context = await stage.browser.newContext({ viewport: phone });
+  const cases = [
+    ['raw, before the quote that ends its string', record(',"note":"\uD800"')],
+    ['raw, ahead of every field', record('', '"note":"\uD800",')],
+    ['raw, low half alone', record(',"note":"x\uDC00"')],
+    ['escaped', record(',"note":"\\ud800"')],
+  ];
+  for (const [what, text] of cases) {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await storeFirst(page, { Land: 'en', Save: text });
+    await page.locator('[data-node="shop_iap_medal"]').waitFor();
+    assert.equal(await page.locator('[data-node="shop_iap_medal"]').textContent(), '55', what);
+    assert.equal(await page.locator('[data-node="shop_iap_key"]').textContent(), '7', what);
+    const stored = await page.evaluate(() => ({ save: localStorage.getItem('Save'), broken: localStorage.getItem('Save_broken') }));
+    assert.ok(stored.broken, `${what}: the damaged text is kept aside`);
+    const saved = JSON.parse(stored.save);
+    assert.equal(saved.medal, 55, what);
+    assert.equal(saved.miss_rezult[0], 3, what);
+    assert.equal(saved.note, undefined, what);
+    assert.deepEqual(errors, [], what);
+    await page.close();
+  }
+  await context.close();
+});
