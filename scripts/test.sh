@@ -30,6 +30,19 @@ build/native/bh_sim --people 6 --killers 3 --diff 2 --no-day-limit --games 200 -
 echo "== whole games per second, one core (figures only) =="
 build/native/bench_games --benchmark_min_time=0.5 2>/dev/null | grep -E "Benchmark|WholeGames" || true
 
+# The fuzz target for what the game reads from outside, for about a minute from the committed
+# seed corpus (new inputs go to a scratch folder, not into the repository).
+cmake --preset fuzz -DBH_WERROR=$werror >/dev/null
+cmake --build --preset fuzz
+echo "== fuzz: start settings, language code, stored record (about a minute) =="
+fuzz_scratch=$(mktemp -d)
+trap 'rm -rf "$fuzz_scratch"' EXIT
+build/fuzz/fuzz_start -max_total_time="${BH_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=4096 \
+  -artifact_prefix="$fuzz_scratch/" -print_final_stats=1 "$fuzz_scratch" tests/fuzz/corpus 2>"$fuzz_scratch/log" || {
+  tail -n 60 "$fuzz_scratch/log"; cp "$fuzz_scratch"/crash-* "$fuzz_scratch"/leak-* "$fuzz_scratch"/timeout-* . 2>/dev/null || true
+  echo "fuzz: a finding (the input is copied to the current folder)"; exit 1; }
+grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$fuzz_scratch/log"
+
 scripts/build_web.sh
 # One browser test file at a time where this Node can say so (the flag came with Node 20).
 concurrency=()

@@ -91,12 +91,12 @@ void Scene::finish_loading() {
 
 void Scene::run_pending_starts() {
     while (!pending_start_.empty()) {
-        std::vector<Behaviour*> ready, waiting;
-        for (Behaviour* b : pending_start_) {
-            if (!b->alive_ || b->started_) continue;
-            (b->node_->shown() ? ready : waiting).push_back(b);
-        }
-        pending_start_ = std::move(waiting);
+        // A behaviour on a hidden node is let go here: showing its node queues it again
+        // (call_shown), so the hidden ones are not walked again at every frame.
+        std::vector<Behaviour*> ready;
+        for (Behaviour* b : pending_start_)
+            if (b->alive_ && !b->started_ && b->node_->shown()) ready.push_back(b);
+        pending_start_.clear();
         if (ready.empty()) return;
         std::stable_sort(ready.begin(), ready.end(), [](Behaviour* a, Behaviour* b) {
             return a->execution_order() < b->execution_order();

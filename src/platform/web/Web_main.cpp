@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/Start_config.h"
 #include "scenes/Scenes.h"
 #include "text/Txt.h"
 
@@ -133,23 +133,12 @@ std::unique_ptr<Game> game;
 
 int protocol_version() { return Engine::protocol_version; }
 
-// config: {"seed": N, "language": "en-GB", "separator": ".", "iphone": false}
-void start(const std::string& config) {
-    const auto j = nlohmann::json::parse(config, nullptr, false);
-    std::uint64_t seed = 1;
-    std::string language = "en", separator = ".";
-    bool iphone = false;
-    if (j.is_object()) {
-        if (j.contains("seed") && j["seed"].is_number_unsigned()) seed = j["seed"].get<std::uint64_t>();
-        if (j.contains("language") && j["language"].is_string()) language = j["language"].get<std::string>();
-        if (j.contains("separator") && j["separator"].is_string()) separator = j["separator"].get<std::string>();
-        if (j.contains("iphone") && j["iphone"].is_boolean() && j["iphone"].get<bool>()) iphone = true;
-    }
-    game = std::make_unique<Game>(seed);
-    game->app.language = language;
-    // One character as the page gives it (up to four UTF-8 bytes); anything else falls back to a point.
-    game->app.separator = separator.empty() || separator.size() > 4 ? "." : separator;
-    game->app.device_os = iphone ? Device_os::iphone : Device_os::other;
+void start(const std::string& text) {
+    const Start_config config = Start_config::Parse(text);
+    game = std::make_unique<Game>(config.seed);
+    game->app.language = config.language;
+    game->app.separator = config.separator;
+    game->app.device_os = config.iphone ? Device_os::iphone : Device_os::other;
     register_scenes(game->engine);
     game->engine.load_scene("Main");
 }

@@ -1,0 +1,32 @@
+// The page's start settings: what is readable is taken, anything else keeps its default.
+#include <gtest/gtest.h>
+
+#include "platform/Start_config.h"
+
+TEST(StartConfig, ReadsWhatItCanAndKeepsDefaultsForTheRest) {
+    struct Case {
+        const char* text;
+        std::uint64_t seed;
+        const char* language;
+        const char* separator;
+        bool iphone;
+    };
+    const Case cases[] = {
+        {R"({"seed":42,"language":"de-AT","separator":",","iphone":true})", 42, "de-AT", ",", true},
+        {R"({"seed":18446744073709551615})", 18446744073709551615ull, "en", ".", false},
+        {R"({"seed":-3,"language":7,"separator":"","iphone":1})", 1, "en", ".", false},
+        {R"({"seed":1.5,"separator":"\u066b"})", 1, "en", "\xd9\xab", false},
+        {R"({"seed":99999999999999999999999})", 1, "en", ".", false},
+        {R"({"separator":"abcde"})", 1, "en", ".", false},
+        {R"([1,2,3])", 1, "en", ".", false},
+        {"not json", 1, "en", ".", false},
+        {"", 1, "en", ".", false},
+    };
+    for (const Case& c : cases) {
+        const Start_config got = Start_config::Parse(c.text);
+        EXPECT_EQ(got.seed, c.seed) << c.text;
+        EXPECT_EQ(got.language, c.language) << c.text;
+        EXPECT_EQ(got.separator, c.separator) << c.text;
+        EXPECT_EQ(got.iphone, c.iphone) << c.text;
+    }
+}
