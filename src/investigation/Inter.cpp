@@ -140,9 +140,15 @@ void Inter::Kill() {
     Up_main_char();
 }
 
+bool Inter::Refused() {
+    if (!night_running_ && !over_) return false;
+    if (data) data->sound_error.play();
+    return true;
+}
+
 void Inter::Skip() {
     // One night at a time, and none once the game is decided.
-    if (night_running_ || over_) return;
+    if (Refused()) return;
     start_routine(New_day());
 }
 
@@ -183,6 +189,7 @@ Routine Inter::New_day() {
 }
 
 void Inter::Buy_action() {
+    if (Refused()) return;
     const int price = data->Action_plus_price();
     if (save->medal < price) {
         data->sound_error.play();

@@ -156,6 +156,9 @@ public:
     void Menu_confirm_open();
     void Menu_confirm_close();
     bool Over() const { return over_; }
+    // While a night runs or once the game is decided the day's controls are closed: true then,
+    // after playing the refusal sound. The page makes them unreachable; this is the second line.
+    bool Refused();
 
 private:
     void Clue_one(std::string_view title, std::string_view info, const Suspect& sus, const std::string* charact);

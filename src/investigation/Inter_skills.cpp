@@ -9,7 +9,7 @@
 #include "text/Txt.h"
 
 void Inter::Use_skill(int skill_num, Suspect* sus) {
-    if (!sus || skill_num < 0 || skill_num > 4) return;
+    if (!sus || skill_num < 0 || skill_num > 4 || Refused()) return;
     data->actions_last -= 1;
     data->skill_quan[std::size_t(skill_num)] -= 1;
     sus->skill_use[std::size_t(skill_num)] += 1;

@@ -42,6 +42,7 @@ void Inter::Exam_win_lose() {
 }
 
 void Inter::Win() {
+    if (over_) return;  // decided once: a later night cannot turn a win into a loss
     over_ = true;
     rez_win->set_active(true);
     rez_win_key_obj->set_active(true);
@@ -66,6 +67,7 @@ void Inter::Win() {
 }
 
 void Inter::Lose() {
+    if (over_) return;
     over_ = true;
     rez_win->set_active(true);
     rez_win_med_return_obj->set_active(true);
@@ -129,11 +131,14 @@ void Inter::Menu_after_rez() {
 }
 
 void Inter::Menu() {
+    // After a decided game only the result window leaves, with the reward.
+    if (Refused()) return;
     data->Save_data();
     engine().load_scene("Main");
 }
 
 void Inter::Menu_confirm_open() {
+    if (Refused()) return;
     data->sound_list.play();
     if (menu_confirm) menu_confirm->set_active(true);
 }

@@ -11,7 +11,7 @@
 void Skill::Use() {
     Data& data = *Data::S;
     Inter& inter = *Inter::S;
-    if (inter.Over() || inter.Night_running()) return;  // the screen is covered: nothing to do
+    if (inter.Refused()) return;
     const std::size_t k = std::size_t(num);
 
     // An empty stock buys one use; the stock test comes before the action test.
