@@ -6,6 +6,7 @@ import { Mirror } from './mirror.js';
 import { Audio } from './audio.js';
 import { TestAds } from './ads.js';
 import { TEXT_CODES, expectedLanguage, fetchText, textFile } from './texts.js';
+import { Layers } from './layers.js';
 
 performance.mark('bh-start');
 
@@ -114,9 +115,11 @@ async function boot() {
     },
     onSound: (player, clip, channel) => audio.play(player, clip, channel),
   });
+  const layers = new Layers(app);
   let firstTree = false;
   flush = () => {
     const n = mirror.apply(JSON.parse(module.takeChanges()));
+    if (n > 0) layers.update();  // only the top window or overlay takes input
     if (n > 0 && !firstTree && app.childElementCount > 0) {
       firstTree = true;
       performance.mark('bh-first-tree');
