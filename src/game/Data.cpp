@@ -61,6 +61,7 @@ void Data::Reset_choice() {
     crim_quan = 0;
     diff = 1.0f;
     no_day_limit = false;
+    storage_refused = storage_refused_told = false;
 }
 
 void Data::Build_mission_tables() {
@@ -91,6 +92,7 @@ void Data::awake() {
         New_Missions();
     if (scene_num == 1) Set_up_game();
     start_routine(Audio_Player());
+    Tell_storage_refused();  // a refusal in the last scene that it had no time to show
 }
 
 void Data::Set_up_game() {
@@ -214,8 +216,24 @@ void Data::Save_data() {
         const std::string previous = prefs().get_string(pref_keys::save);
         if (previous != text) prefs().set_string(pref_keys::save_backup, previous);
     }
-    prefs().set_string(pref_keys::save, text);
+    if (!prefs().set_string(pref_keys::save, text)) {
+        storage_refused = true;
+        Tell_storage_refused();
+    }
     stored_text_good_ = true;
+}
+
+void Data::Tell_storage_refused() {
+    if (!storage_refused || storage_refused_told || telling_) return;
+    telling_ = true;
+    start_routine(Storage_refused_win());
+}
+
+// A frame later, so that a store made just before a scene change is told in the new scene.
+Routine Data::Storage_refused_win() {
+    co_await wait_frame();
+    storage_refused_told = true;
+    Info_win(Txt::wrd[48], Txt::wrd[49]);
 }
 
 void Data::on_app_pause(bool paused) {

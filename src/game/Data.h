@@ -33,7 +33,7 @@ public:
     static inline int crim_quan = 0;
     static inline float diff = 1.0f;            // larger is harder
     static inline bool no_day_limit = false;
-    static void Reset_choice();                 // the game chosen as at application start
+    static void Reset_choice();                 // the game chosen (and the class-level flags) as at application start
     static inline const std::array<int, 1> shop_price{150};
     static inline const std::array<int, 5> skill_price{15, 20, 15, 25, 100};
 
@@ -114,10 +114,16 @@ public:
 
     static void Build_mission_tables();
     static inline std::string decimal_separator = ".";  // the platform's (UTF-8), set at scene start
+    // A store of the record was refused: the player is told once per run, in the scene shown.
+    static inline bool storage_refused = false;
+    static inline bool storage_refused_told = false;
 
 private:
     Save Fresh_record() const;
     void Set_up_game();
     bool Keep_aside(const std::string& text);
+    void Tell_storage_refused();
+    Routine Storage_refused_win();
     bool stored_text_good_ = false;  // the text under "Save" is a record we could read cleanly
+    bool telling_ = false;           // Storage_refused_win runs
 };

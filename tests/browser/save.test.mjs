@@ -1,7 +1,7 @@
 // The player's progress in the page's real storage: damaged records, a refusing storage.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { phone, useStage } from './support.mjs';
+import { phone, shot, useStage } from './support.mjs';
 
 const stage = useStage();
 
@@ -43,5 +43,44 @@ test('a lone surrogate in the stored record costs only itself', async () => {
     assert.deepEqual(errors, [], what);
     await page.close();
   }
+  await context.close();
+});
+
+test('a storage that refuses writes is told once, in the player\'s language', async () => {
+  const context = await stage.browser.newContext({ viewport: phone });
+  await context.addInitScript(() => {
+    const set = Storage.prototype.setItem;
+    set.call(localStorage, 'Land', 'de');
+    Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  // Every window that opens is counted by its title, however briefly it stays.
+  await page.addInitScript(() => {
+    window.bhTitles = [];
+    new MutationObserver((list) => {
+      for (const m of list)
+        for (const n of m.addedNodes)
+          if (n.nodeType === 1 && n.dataset.node === 'info_win') {
+            queueMicrotask(() => window.bhTitles.push(n.querySelector('[data-node="title"]')?.textContent));
+          }
+    }).observe(document, { childList: true, subtree: true });
+  });
+  await page.goto(stage.server.url + '?seed=3');
+  const notice = page.locator('[data-node="info_win"]', { hasText: 'Fortschritt nicht gespeichert' });
+  await notice.waitFor();
+  assert.match(await notice.locator('[data-node="info"]').textContent(), /^Der Fortschritt kann auf diesem Gerät gerade nicht gespeichert werden/);
+  await shot(page, 'storage-refused-de');
+  await notice.locator('[data-node="close"]').click();
+  // More refused stores: starting a mission, leaving it, pausing.
+  await page.locator('[data-node="miss_pan_open"]').click();
+  await page.locator('[data-node^="miss_proxy["] [data-node="button"]').first().click();
+  await page.locator('[data-node="main_day_txt"]').waitFor();
+  await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+  await page.waitForTimeout(300);
+  const titles = await page.evaluate(() => window.bhTitles);
+  assert.equal(titles.filter((t) => t === 'Fortschritt nicht gespeichert').length, 1, titles.join(' | '));
+  assert.deepEqual(errors, []);
   await context.close();
 });

@@ -197,6 +197,48 @@ TEST(Save, ARefusingStoreLeavesTheGamePlayable) {
     EXPECT_EQ(Data::S->suspect.size(), 8u);
 }
 
+// The windows "Progress not saved" open on the canvas.
+std::vector<Node*> Refusal_windows() {
+    std::vector<Node*> out;
+    for (Node* c : Data::S->canvas->children())
+        if (c->alive() && c->name() == "info_win" && c->find("title")->text() == "Progress not saved") out.push_back(c);
+    return out;
+}
+
+TEST(Save, ARefusingStoreIsToldOnceInThePlayersLanguage) {
+    Harness::Store store{{"Land", "en"}};
+    Harness h(1, &store);
+    h.backend->refuse = true;
+    h.load("Main");  // the first start's new record is refused
+    EXPECT_TRUE(Refusal_windows().empty()) << "told once the scene is shown";
+    h.advance(0.05f);
+    ASSERT_EQ(Refusal_windows().size(), 1u);
+    EXPECT_EQ(Refusal_windows()[0]->find("info")->text(),
+              "Progress cannot be saved on this device right now. You can keep playing, but what you earn may be lost "
+              "when the game is closed.");
+    h.press(*Refusal_windows()[0]->find("close"));
+    h.engine.app_paused(true);  // refused again
+    h.advance(0.05f);
+    EXPECT_TRUE(Refusal_windows().empty());
+    h.load("Game");
+    h.advance(0.5f);
+    EXPECT_TRUE(Refusal_windows().empty()) << "once per run";
+}
+
+TEST(Save, ARefusalJustBeforeASceneChangeIsToldInTheNextScene) {
+    Harness::Store store{{"Land", "en"}};
+    Harness h(1, &store);
+    h.load("Main");
+    h.advance(0.05f);
+    EXPECT_TRUE(Refusal_windows().empty()) << "a store that keeps what it is given says nothing";
+    h.backend->refuse = true;
+    Data::S->Save_data();
+    h.load("Game");
+    h.advance(0.05f);
+    EXPECT_EQ(Refusal_windows().size(), 1u);
+    EXPECT_EQ(Data::S->suspect.size(), 8u) << "the game goes on";
+}
+
 TEST(Save, PauseStoresAndResumeDoesNot) {
     Harness h;
     h.load("Main");
