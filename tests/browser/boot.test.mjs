@@ -164,6 +164,8 @@ test('a storage that refuses every write leaves the game playable', async () => 
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(stage.server.url + '?seed=5');
+  // The player is told first that progress cannot be saved.
+  await page.locator('[data-node="info_win"] [data-node="close"]').click();
   await page.locator('[data-node="miss_pan_open"]').click();
   await page.locator('[data-node^="miss_proxy["] [data-node="button"]').first().click();
   await page.locator('[data-node="main_day_txt"]').waitFor();
