@@ -1,4 +1,5 @@
-// A small static server for the built page, on this machine only.
+// A small static server for the built page, on this machine only. Like a static host, it sends
+// the precompressed copy (FILE.br, FILE.gz) that the request's Accept-Encoding takes.
 // Usage: node tools/serve.mjs DIR [PORT]; prints the address it listens on.
 import fs from 'node:fs';
 import http from 'node:http';
@@ -12,6 +13,35 @@ const types = {
   '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png', '.jpg': 'image/jpeg',
   '.woff2': 'font/woff2', '.opus': 'audio/ogg', '.ogg': 'audio/ogg', '.m4a': 'audio/mp4', '.txt': 'text/plain',
 };
+
+// The encodings a request accepts, by the names of the precompressed copies beside a file.
+// "br;q=0" refuses brotli; a missing q is 1.
+function accepted(header) {
+  const ok = new Set();
+  for (const part of String(header || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';');
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    if (!q || Number(q.slice(2)) > 0) ok.add(name);
+  }
+  return ok;
+}
+const encodings = [['br', '.br'], ['gzip', '.gz']];  // best first
+const compressible = /\.(html|js|mjs|css|json|webmanifest|svg|wasm|txt)$/;  // as the page build writes them
+
+// The file to send for a request: a precompressed copy when the client takes it, else the file.
+function pick(file, acceptEncoding, done) {
+  const ok = accepted(acceptEncoding);
+  const tries = compressible.test(file) ? encodings.filter(([name]) => ok.has(name)) : [];
+  const next = (i) => {
+    if (i >= tries.length) {
+      fs.stat(file, (err, st) => done(err || !st.isFile() ? null : { path: file, size: st.size, encoding: null }));
+      return;
+    }
+    const [name, suffix] = tries[i];
+    fs.stat(file + suffix, (err, st) => (err || !st.isFile() ? next(i + 1) : done({ path: file + suffix, size: st.size, encoding: name })));
+  };
+  next(0);
+}
 
 const server = http.createServer((req, res) => {
   let p;
@@ -32,15 +62,26 @@ const server = http.createServer((req, res) => {
       res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
       return;
     }
-    const ext = path.extname(file).toLowerCase();
-    const fresh = ext === '.html' || file.endsWith('sw.js');
-    res.writeHead(200, {
-      'Content-Type': types[ext] || 'application/octet-stream',
-      'Content-Length': st.size,
-      'Cache-Control': fresh ? 'no-cache' : 'public, max-age=300',
+    pick(file, req.headers['accept-encoding'], (chosen) => {
+      if (!chosen) {
+        res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+        return;
+      }
+      const ext = path.extname(file).toLowerCase();
+      const fresh = ext === '.html' || file.endsWith('sw.js');
+      const headers = {
+        'Content-Type': types[ext] || 'application/octet-stream',
+        'Content-Length': chosen.size,
+        'Cache-Control': fresh ? 'no-cache' : 'public, max-age=300',
+      };
+      // Only files that have compressed copies differ by Accept-Encoding: a media element's
+      // request (identity only) and a fetch then share one cached copy of a sound.
+      if (compressible.test(file)) headers['Vary'] = 'Accept-Encoding';
+      if (chosen.encoding) headers['Content-Encoding'] = chosen.encoding;
+      res.writeHead(200, headers);
+      if (req.method === 'HEAD') res.end();
+      else fs.createReadStream(chosen.path).pipe(res);
     });
-    if (req.method === 'HEAD') res.end();
-    else fs.createReadStream(file).pipe(res);
   });
 });
 

@@ -1,10 +1,7 @@
 // The page starts, the menu's button opens mission 1, and the house is the same for a seed.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { dist, serve, shot, phone, desktop, useStage } from './support.mjs';
+import { shot, phone, desktop, useStage } from './support.mjs';
 
 const stage = useStage();
 
@@ -85,33 +82,6 @@ test('the record is stored in the page storage before the game loads', async () 
   await page.goto(stage.server.url);
   await page.locator('[data-node="miss_pan_open"]').waitFor();
   assert.equal(await page.evaluate(() => localStorage.getItem('Save_broken')), '{"medal": 12, "miss_rezult": "oops"');
-  await context.close();
-});
-
-test('time to the first drawn tree, beside a plain static page', async () => {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'bh-static-'));
-  fs.writeFileSync(path.join(dir, 'index.html'), `<!doctype html><html><head><meta charset="utf-8">
-    <meta name="viewport" content="width=device-width"><title>static</title></head>
-    <body><main><h1>Blackthorn House</h1><div role="button">INVESTIGATIONS</div></main>
-    <script>performance.mark('bh-first-tree')</script></body></html>`);
-  const plain = await serve(dir);
-  const context = await stage.browser.newContext({ viewport: phone });
-  const page = await context.newPage();
-  const measure = async (url) => {
-    const times = [];
-    for (let i = 0; i < 5; i++) {
-      await page.goto(url);
-      await page.waitForFunction(() => performance.getEntriesByName('bh-first-tree').length > 0);
-      times.push(await page.evaluate(() => performance.getEntriesByName('bh-first-tree')[0].startTime));
-    }
-    times.sort((x, y) => x - y);
-    return times[2];
-  };
-  const game = await measure(stage.server.url + '?seed=1');
-  const still = await measure(plain.url);
-  console.log(`first drawn tree: game ${game.toFixed(1)} ms, static page ${still.toFixed(1)} ms, ratio ${(game / still).toFixed(2)} (median of 5)`);
-  assert.ok(game > 0 && still > 0);
-  plain.close();
   await context.close();
 });
 

@@ -67,7 +67,7 @@ test('a won game: the killer arrested, the reward paid into the stored record', 
   const upgraded = await stored(page);
   assert.ok(upgraded.skill_eff[0] > 1, 'the poll line is stronger');
   assert.ok(upgraded.medal < after.medal, 'and it was paid for');
-  const presses = await page.evaluate(() => performance.getEntriesByName('bh-press').map((m) => m.duration).sort((a, b) => a - b));
+  const presses = await page.evaluate(() => [...window.bhTiming.presses].sort((a, b) => a - b));
   const at = (q) => presses[Math.min(presses.length - 1, Math.floor(q * presses.length))].toFixed(2);
   console.log(`tap to page updated: median ${at(0.5)} ms, p95 ${at(0.95)} ms over ${presses.length} taps`);
   assert.deepEqual(errors, []);

@@ -1,10 +1,12 @@
-// Assembles the playable page: host files, the game module, fonts, generated assets, and the
-// offline worker that caches all of them. Usage: node tools/web/build_dist.mjs WASM_DIR OUT_DIR
+// Assembles the playable page: host files, the game module, fonts, generated assets, the offline
+// worker, precompressed copies, and a size report. Usage: node tools/web/build_dist.mjs WASM_DIR OUT_DIR
 import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
+import { sizeReport } from './size_report.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const [wasmDir = 'build/wasm', outDir = 'build/dist'] = process.argv.slice(2).map((p) => path.resolve(root, p));
@@ -60,27 +62,30 @@ for (const script of ['latin', 'cyrillic'])
 
 execFileSync(process.execPath, [path.join(root, 'tools/assets/generate.mjs'), path.join(outDir, 'assets')], { stdio: 'inherit' });
 
-// Cache-first worker; a new build has a new cache name, and the old one is dropped.
+// The offline worker, with this build's file lists. The first precache leaves out what only an
+// installed app needs (its icons) and the sounds, which the page asks for in one format.
 const files = listFiles(outDir);
 const hash = createHash('sha256');
 for (const f of files) hash.update(f).update(fs.readFileSync(path.join(outDir, f)));
 const version = hash.digest('hex').slice(0, 16);
-const precache = ['./', ...files.filter((f) => f !== 'index.html')];
-fs.writeFileSync(path.join(outDir, 'sw.js'), `// Offline copy of the game; written by the build.
-const CACHE = 'blackthorn-${version}';
-const FILES = ${JSON.stringify(precache)};
-self.addEventListener('install', (e) => {
-  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));
-});
-self.addEventListener('activate', (e) => {
-  e.waitUntil(caches.keys().then((keys) => Promise.all(keys.filter((k) => k !== CACHE).map((k) => caches.delete(k))))
-    .then(() => self.clients.claim()));
-});
-self.addEventListener('fetch', (e) => {
-  if (e.request.method !== 'GET') return;
-  const url = new URL(e.request.url);
-  if (url.origin !== location.origin) return;
-  e.respondWith(caches.open(CACHE).then((c) => c.match(e.request, { ignoreSearch: true }).then((hit) => hit || fetch(e.request))));
-});
-`);
-console.log(`page assembled in ${path.relative(root, outDir)} (${files.length + 1} files, version ${version})`);
+const isAudio = (f) => /^assets\/(music|sfx)\//.test(f);
+const installOnly = (f) => f.startsWith('assets/app/');
+const core = ['./', ...files.filter((f) => f !== 'index.html' && !isAudio(f) && !installOnly(f))];
+const audio = {};
+for (const f of files.filter(isAudio)) (audio[path.extname(f).slice(1)] ||= []).push(f);
+const worker = fs.readFileSync(path.join(root, 'web/sw.js'), 'utf8')
+  .replace(/^const BUILD = .*$/m, `const BUILD = ${JSON.stringify({ version, core, audio })};`);
+fs.writeFileSync(path.join(outDir, 'sw.js'), worker);
+
+// Precompressed copies beside every text, SVG and wasm file, as a static host would serve them.
+const compressible = /\.(html|js|mjs|css|json|webmanifest|svg|wasm|txt)$/;
+const written = listFiles(outDir).filter((f) => compressible.test(f));
+for (const f of written) {
+  const data = fs.readFileSync(path.join(outDir, f));
+  fs.writeFileSync(path.join(outDir, f + '.br'), zlib.brotliCompressSync(data, {
+    params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: data.length },
+  }));
+  fs.writeFileSync(path.join(outDir, f + '.gz'), zlib.gzipSync(data, { level: 9 }));
+}
+console.log(`page assembled in ${path.relative(root, outDir)} (${files.length + 1} files, ${written.length} compressed, version ${version})`);
+sizeReport(outDir, { core, audio, wasmDir });

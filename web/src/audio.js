@@ -1,27 +1,34 @@
-// Sound in the page: effects and music through one AudioContext, made on the first gesture
-// (browsers refuse sound before it). Music asked for earlier starts at that gesture.
+// Sound in the page. One format per browser, chosen with canPlayType; effects are short and
+// decoded into memory through one AudioContext, made on the first gesture (browsers refuse
+// sound before it). Music is a media element that streams its track, fetched only after that
+// first gesture; a track asked for earlier starts then.
+
+// The one sound format this browser plays: the file extension of the asset manifest's sounds.
+export function soundFormat() {
+  const probe = document.createElement('audio');
+  if (probe.canPlayType('audio/ogg; codecs=opus')) return 'opus';
+  return 'm4a';
+}
+
+const FADE_SECONDS = 1.5;
+const MUSIC_LEVEL = 0.8;
 
 export class Audio {
   constructor(sounds) {
     this.sounds = sounds;          // id -> [file, file...] from the asset manifest
+    this.format = soundFormat();
     this.ctx = null;
     this.buffers = new Map();      // file -> Promise<AudioBuffer>
-    this.music = null;             // { source, gain }
+    this.music = null;             // { clip, element, gain }
     this.pendingMusic = null;
-    this.codec = this.pickCodec();
     const unlock = () => this.unlock();
     for (const ev of ['pointerdown', 'keydown', 'touchstart']) window.addEventListener(ev, unlock, { capture: true });
-  }
-
-  pickCodec() {
-    const probe = document.createElement('audio');
-    return probe.canPlayType('audio/ogg; codecs=opus') ? '.opus' : '.m4a';
   }
 
   file(id) {
     const files = this.sounds[id];
     if (!files || files.length === 0) return null;
-    return files.find((f) => f.endsWith(this.codec)) || files[0];
+    return files.find((f) => f.endsWith('.' + this.format)) || files[0];
   }
 
   unlock() {
@@ -68,32 +75,41 @@ export class Audio {
     const file = this.file(clip);
     if (!file) return;
     if (!this.ctx) {
-      this.pendingMusic = clip;
+      this.pendingMusic = clip;  // nothing is fetched before the first tap
       return;
     }
-    this.load(file).then((buffer) => {
-      this.stopMusic(1.5);
-      const gain = this.ctx.createGain();
-      gain.gain.setValueAtTime(0, this.ctx.currentTime);
-      gain.gain.linearRampToValueAtTime(0.8, this.ctx.currentTime + 1.5);
-      gain.connect(this.master);
-      const source = this.ctx.createBufferSource();
-      source.buffer = buffer;
-      source.connect(gain);
-      source.start();
-      this.music = { source, gain };
-      document.documentElement.dataset.music = clip;
-    }, () => {});
+    if (this.music && this.music.clip === clip && !this.music.element.ended) return;  // it goes on
+    this.stopMusic(FADE_SECONDS);
+    const element = new window.Audio();
+    element.preload = 'auto';
+    element.src = 'assets/' + file;
+    // Through the context, so that the fade, a hidden page and an advert's silence reach it too.
+    const gain = this.ctx.createGain();
+    gain.gain.setValueAtTime(0, this.ctx.currentTime);
+    gain.gain.linearRampToValueAtTime(MUSIC_LEVEL, this.ctx.currentTime + FADE_SECONDS);
+    this.ctx.createMediaElementSource(element).connect(gain);
+    gain.connect(this.master);
+    const music = { clip, element, gain };
+    this.music = music;
+    element.addEventListener('playing', () => {
+      if (this.music === music) document.documentElement.dataset.music = clip;
+    }, { once: true });
+    element.play().catch(() => {});
   }
 
   stopMusic(fade) {
     if (!this.music) return;
-    const { source, gain } = this.music;
+    const { element, gain } = this.music;
     const t = this.ctx.currentTime;
     gain.gain.cancelScheduledValues(t);
     gain.gain.setValueAtTime(gain.gain.value, t);
     gain.gain.linearRampToValueAtTime(0, t + fade);
-    source.stop(t + fade);
+    setTimeout(() => {
+      element.pause();
+      element.removeAttribute('src');  // lets the stream go
+      element.load();
+      gain.disconnect();
+    }, fade * 1000);
     this.music = null;
   }
 
@@ -110,7 +126,13 @@ export class Audio {
 
   apply() {
     if (!this.ctx) return;
-    if (this.hidden || this.muted) this.ctx.suspend();
+    const quiet = this.hidden || this.muted;
+    if (quiet) this.ctx.suspend();
     else this.ctx.resume();
+    // A suspended context stops the sound, not the stream: the track waits where it was.
+    if (this.music) {
+      if (quiet) this.music.element.pause();
+      else this.music.element.play().catch(() => {});
+    }
   }
 }

@@ -58,6 +58,8 @@ function seedFromUrl() {
   return a[0];
 }
 
+// The locale's decimal separator. Intl's first number format costs tens of milliseconds on a
+// cold page, so this runs after the menu is interactive; the game starts with a point.
 function decimalSeparator() {
   try {
     const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
@@ -111,7 +113,13 @@ async function boot() {
       const t0 = performance.now();
       module.press(id);
       flush();
-      performance.measure('bh-press', { start: t0, end: performance.now() });  // a tap to the page updated
+      // A tap to the page updated: shown in a recorded timeline, kept here for the last taps
+      // only, so that neither grows for as long as the page is open.
+      const end = performance.now();
+      performance.measure('bh-press', { start: t0, end });
+      performance.clearMeasures('bh-press');
+      timing.presses.push(end - t0);
+      if (timing.presses.length > 200) timing.presses.shift();
     },
     onSound: (player, clip, channel) => audio.play(player, clip, channel),
   });
@@ -122,12 +130,16 @@ async function boot() {
     if (n > 0) layers.update();  // only the top window or overlay takes input
     if (n > 0 && !firstTree && app.childElementCount > 0) {
       firstTree = true;
-      performance.mark('bh-first-tree');
+      performance.mark('bh-first-tree');  // the menu is drawn and takes taps from here on
+      afterMenu(() => {
+        module.setDecimalSeparator(decimalSeparator());
+        startOfflineCopy(audio.format);
+      });
     }
     if (n > 0) document.documentElement.dataset.ready = '1';
   };
 
-  module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator: decimalSeparator(), iphone: onIphone() }));
+  module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, iphone: onIphone() }));
   flush();
   window.bhGame = { seed: () => module.seed() };
 
@@ -150,9 +162,26 @@ async function boot() {
   window.addEventListener('blur', () => { module.appEvent(AppEvent.focus, false); flush(); });
   window.addEventListener('pagehide', () => { module.appEvent(AppEvent.quit, true); });
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
+}
+
+// Page timings the browser tests read: the last taps' times in milliseconds.
+const timing = { presses: [] };
+window.bhTiming = timing;
+
+// Work that must not delay the first menu: when the page is next idle.
+function afterMenu(fn) {
+  if ('requestIdleCallback' in window) requestIdleCallback(fn, { timeout: 2000 });
+  else setTimeout(fn, 300);
+}
+
+// The offline copy: the worker caches the game and every language, then the sounds in the one
+// format this browser plays.
+function startOfflineCopy(format) {
+  if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+  navigator.serviceWorker.register('sw.js')
+    .then(() => navigator.serviceWorker.ready)
+    .then((reg) => { if (reg.active) reg.active.postMessage({ audio: format }); })
+    .catch(() => {});
 }
 
 boot().catch((e) => {

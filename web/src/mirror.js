@@ -45,6 +45,7 @@ export class Mirror {
       node.img.className = 'im';
       node.img.alt = '';
       node.img.draggable = false;
+      node.img.loading = 'lazy';  // pictures of hidden panels wait until the panel shows
       node.img.hidden = true;
       el.appendChild(node.img);
     }
