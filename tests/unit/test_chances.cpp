@@ -173,6 +173,26 @@ TEST_F(Chances, PeopleConflicts) {
     Expect_share(vindictive_types[0], vindictive_slots, 0.25, "a vindictive person's grudge is greed");
 }
 
+TEST(Killers, EveryPersonOfTheCastIsAsLikelyToBeAKiller) {
+    // Three killers among ten: each person at 3/10. A draw that never reached the last person
+    // (an upper bound read as included or excluded the wrong way) would show here.
+    Harness h(21);
+    Data::type = 1;
+    Data::sus_quan = 10;
+    Data::crim_quan = 3;
+    Data::diff = 1.0f;
+    const long games = 4000;
+    std::array<long, 10> killer{};
+    for (long g = 0; g < games; ++g) {
+        h.load("Game");
+        for (const Suspect* s : Data::S->suspect) killer[std::size_t(s->num)] += s->crim;
+        ASSERT_EQ(Data::S->crim_massiv.size(), 3u);
+    }
+    for (std::size_t i = 0; i < killer.size(); ++i)
+        Expect_share(killer[i], games, 0.3, "person " + std::to_string(i) + " of 10 is one of 3 killers");
+    Harness::Reset_statics();
+}
+
 // ---------------------------------------------------------------- murders
 
 class Murders : public Chances {

@@ -17,6 +17,7 @@
 #include "text/Languages.h"
 #include "text/Localizate_plus.h"
 #include "text/Txt.h"
+#include "unit/test_menu_support.h"
 
 namespace {
 using Rows = std::vector<std::pair<std::string, std::vector<std::string>>>;  // table name, rows
@@ -179,9 +180,7 @@ TEST(Languages, ChoosingALanguageReloadsTheMenuInIt) {
     h.load("Main");
     h.press("land_btn_open");
     EXPECT_TRUE(h.shown("land_pan"));
-    Node* german = nullptr;
-    for (Node* b : h.get("land_list").children())
-        if (b->text() == "Deutsche") german = b;
+    Node* german = Language_button(h, "Deutsche");
     ASSERT_NE(german, nullptr);
     ASSERT_TRUE(h.press(*german));
     EXPECT_EQ(h.prefs.get_string("Land"), "de");

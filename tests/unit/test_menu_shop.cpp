@@ -158,9 +158,7 @@ TEST_F(Shop, AnExchangeSurvivesALanguageChange) {
     ASSERT_TRUE(h.press("convert_buy_key"));
     ASSERT_EQ(Rec().medal, 50);
     ASSERT_TRUE(h.press("land_btn_open"));
-    Node* german = nullptr;
-    for (Node* b : h.get("land_list").children())
-        if (b->text() == "Deutsche") german = b;
+    Node* german = Language_button(h, "Deutsche");
     ASSERT_NE(german, nullptr);
     ASSERT_TRUE(h.press(*german));
     EXPECT_EQ(h.prefs.get_string("Land"), "de");

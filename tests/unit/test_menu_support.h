@@ -20,6 +20,13 @@ inline Save Menu_record() {
     return s;
 }
 
+// The open language list's button that names a language, or null.
+inline Node* Language_button(const Harness& h, std::string_view name) {
+    for (Node* b : h.get("land_list").children())
+        if (b->text() == name) return b;
+    return nullptr;
+}
+
 class Menu_test : public ::testing::Test {
 protected:
     Harness::Store store{{"Land", "en"}};
