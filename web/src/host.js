@@ -59,12 +59,27 @@ function seedFromUrl() {
 }
 
 // The locale's decimal separator. Intl's first number format costs tens of milliseconds on a
-// cold page, so this runs after the menu is interactive; the game starts with a point.
-function decimalSeparator() {
+// cold page, so a worker asks it while the game module loads; without workers, the page asks.
+function decimalSeparatorHere() {
   try {
     const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
     return part ? part.value : '.';
   } catch (e) { return '.'; }
+}
+
+function decimalSeparator() {
+  if (typeof Worker === 'undefined') return Promise.resolve().then(decimalSeparatorHere);
+  return new Promise((resolve) => {
+    let worker;
+    try {
+      worker = new Worker(new URL('./separator_worker.js', import.meta.url));
+    } catch (e) {
+      resolve(decimalSeparatorHere());
+      return;
+    }
+    worker.onmessage = (e) => { resolve(typeof e.data === 'string' ? e.data : '.'); worker.terminate(); };
+    worker.onerror = () => { resolve(decimalSeparatorHere()); worker.terminate(); };
+  });
 }
 
 function storedLanguage() {
@@ -76,10 +91,11 @@ async function boot() {
   // The language's table comes with the game, not after it; the base needs no file.
   const code = expectedLanguage(storedLanguage(), languages[0]);
   const table = TEXT_CODES.includes(code) ? fetchText(textFile(code)) : Promise.resolve(null);
-  const [manifest, module, tableText] = await Promise.all([
+  const [manifest, module, tableText, separator] = await Promise.all([
     fetch('assets/manifest.json').then((r) => r.json()).catch(() => ({ pictures: {}, sounds: {} })),
     createGameModule(),
     table,
+    decimalSeparator(),
   ]);
   if (module.protocolVersion() !== PROTOCOL_VERSION) {
     throw new Error(`page protocol ${PROTOCOL_VERSION}, game protocol ${module.protocolVersion()}`);
@@ -131,15 +147,12 @@ async function boot() {
     if (n > 0 && !firstTree && app.childElementCount > 0) {
       firstTree = true;
       performance.mark('bh-first-tree');  // the menu is drawn and takes taps from here on
-      afterMenu(() => {
-        module.setDecimalSeparator(decimalSeparator());
-        startOfflineCopy(audio.format);
-      });
+      afterMenu(() => startOfflineCopy(audio.format));
     }
     if (n > 0) document.documentElement.dataset.ready = '1';
   };
 
-  module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, iphone: onIphone() }));
+  module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator, iphone: onIphone() }));
   flush();
   window.bhGame = { seed: () => module.seed() };
 
