@@ -1,16 +1,32 @@
 #include "platform/Node.h"
 
+#include <unordered_set>
+
 #include "platform/Scene.h"
 
-Node::Node(Scene& scene, int id, Node* parent, std::string name, unsigned parts)
-    : scene_(scene), id_(id), parent_(parent), name_(std::move(name)), parts_(parts) {
+namespace {
+// Widget names come from a small fixed set (the compositions' names and their numbered forms),
+// so each is stored once for the whole app instead of once per node.
+const std::string* intern(std::string_view name) {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    static std::unordered_set<std::string, Hash, std::equal_to<>> names;
+    auto it = names.find(name);
+    if (it == names.end()) it = names.emplace(name).first;
+    return &*it;
+}
+}  // namespace
+
+Node::Node(Scene& scene, int id, Node* parent, std::string_view name, unsigned parts)
+    : scene_(scene), id_(id), parent_(parent), name_(intern(name)), parts_(parts) {
     ++instances;
 }
 
 void Node::release() {
     std::string().swap(text_);
     std::string().swap(picture_);
-    std::string().swap(name_);
     std::vector<Node*>().swap(children_);
     std::vector<Behaviour*>().swap(behaviours_);
     std::vector<std::function<void()>>().swap(handlers_);
@@ -86,9 +102,14 @@ void Node::set_interactable(bool on) {
 }
 
 void Node::run_press_handlers() {
-    // A handler may add handlers or destroy this node: walk a copy.
-    auto handlers = handlers_;
-    for (auto& h : handlers) {
+    // A handler may add handlers or destroy this node: run copies. Most buttons have one.
+    if (handlers_.size() == 1) {
+        const auto h = handlers_.front();
+        h();
+        return;
+    }
+    const auto handlers = handlers_;
+    for (const auto& h : handlers) {
         if (!alive_) break;
         h();
     }
@@ -99,7 +120,7 @@ void Node::play(std::string_view animation) { scene_.anims.push_back({id_, std::
 Node* Node::find(std::string_view name) const {
     for (Node* c : children_) {
         if (!c->alive_) continue;
-        if (c->name_ == name) return c;
+        if (*c->name_ == name) return c;
         if (Node* d = c->find(name)) return d;
     }
     return nullptr;

@@ -39,14 +39,14 @@ enum class Field : std::uint16_t {
 
 class Node {
 public:
-    Node(Scene& scene, int id, Node* parent, std::string name, unsigned parts);
+    Node(Scene& scene, int id, Node* parent, std::string_view name, unsigned parts);
     ~Node() { --instances; }
     Node(const Node&) = delete;
     static inline int instances = 0;  // alive in the whole app, for leak checks
     Node& operator=(const Node&) = delete;
 
     int id() const { return id_; }
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return *name_; }
     unsigned parts() const { return parts_; }
     Node* parent() const { return parent_; }
     const std::vector<Node*>& children() const { return children_; }
@@ -108,7 +108,7 @@ private:
     Scene& scene_;
     int id_;
     Node* parent_;
-    std::string name_;
+    const std::string* name_;   // interned: the same few names serve every window ever opened
     unsigned parts_;
     bool alive_ = true;
     bool active_ = true;

@@ -36,10 +36,10 @@ Scene::Node_store::~Node_store() {
     for (std::size_t i = 0; i < count_; ++i) (*this)[i].~Node();
 }
 
-Node& Scene::create(Node* parent, std::string name, unsigned parts) {
+Node& Scene::create(Node* parent, std::string_view name, unsigned parts) {
     if (!parent && root_) parent = root_;
     const int id = first_id_ + int(nodes_.size());
-    Node& n = nodes_.emplace_back(*this, id, parent, std::move(name), parts);
+    Node& n = nodes_.emplace_back(*this, id, parent, name, parts);
     if (parent) {
         if (parent->children_.empty()) parent->children_.reserve(8);  // most nodes have a few children
         parent->children_.push_back(&n);
@@ -94,18 +94,21 @@ void Scene::run_pending_starts() {
         // A behaviour on a hidden node is let go here: showing its node queues it again
         // (call_shown), so the hidden ones are not walked again at every frame.
         std::vector<Behaviour*> ready;
+        ready.swap(ready_);  // a start step that comes back here gets a fresh list
+        ready.clear();
         for (Behaviour* b : pending_start_)
             if (b->alive_ && !b->started_ && b->node_->shown()) ready.push_back(b);
         pending_start_.clear();
-        if (ready.empty()) return;
-        std::stable_sort(ready.begin(), ready.end(), [](Behaviour* a, Behaviour* b) {
-            return a->execution_order() < b->execution_order();
-        });
+        const auto earlier = [](Behaviour* a, Behaviour* b) { return a->execution_order() < b->execution_order(); };
+        if (!std::is_sorted(ready.begin(), ready.end(), earlier)) std::stable_sort(ready.begin(), ready.end(), earlier);
         for (Behaviour* b : ready) {
             if (!b->alive_ || b->started_) continue;
             b->started_ = true;
             b->start();
         }
+        const bool none = ready.empty();
+        ready.swap(ready_);
+        if (none) return;
     }
 }
 

@@ -39,7 +39,7 @@ public:
     Node& root() const { return *root_; }
 
     // Builds a node as the last child of parent (the root when parent is null).
-    Node& create(Node* parent, std::string name, unsigned parts = part_none);
+    Node& create(Node* parent, std::string_view name, unsigned parts = part_none);
 
     // Attaches a behaviour. During loading its steps run with the scene's; later at once
     // (creation step and shown call now, first-frame step before the next frame).
@@ -140,5 +140,6 @@ private:
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<Node*> dead_;        // died since the last collection: only these are let go
     std::vector<Behaviour*> pending_start_;
+    std::vector<Behaviour*> ready_;  // scratch of run_pending_starts, kept for its capacity
     std::vector<Running> routines_;
 };

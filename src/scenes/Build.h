@@ -11,39 +11,39 @@
 
 namespace build {
 
-inline Node& panel(Node& parent, std::string name, bool active = true) {
-    Node& n = parent.scene().create(&parent, std::move(name));
+inline Node& panel(Node& parent, std::string_view name, bool active = true) {
+    Node& n = parent.scene().create(&parent, name);
     if (!active) n.set_active(false);
     return n;
 }
 
-inline Node& label(Node& parent, std::string name, std::string_view text = {}) {
-    Node& n = parent.scene().create(&parent, std::move(name), part_text);
+inline Node& label(Node& parent, std::string_view name, std::string_view text = {}) {
+    Node& n = parent.scene().create(&parent, name, part_text);
     if (!text.empty()) n.set_text(text);
     return n;
 }
 
-inline Node& image(Node& parent, std::string name, std::string_view picture = {}) {
-    Node& n = parent.scene().create(&parent, std::move(name), part_image);
+inline Node& image(Node& parent, std::string_view name, std::string_view picture = {}) {
+    Node& n = parent.scene().create(&parent, name, part_image);
     if (!picture.empty()) n.set_picture(picture);
     return n;
 }
 
-inline Node& button(Node& parent, std::string name, std::function<void()> on_press, unsigned extra = part_none) {
-    Node& n = parent.scene().create(&parent, std::move(name), part_button | extra);
+inline Node& button(Node& parent, std::string_view name, std::function<void()> on_press, unsigned extra = part_none) {
+    Node& n = parent.scene().create(&parent, name, part_button | extra);
     n.on_press(std::move(on_press));
     return n;
 }
 
 // A label whose text is a row of the label table, set when it starts.
-inline Node& fixed_label(Node& parent, std::string name, int row) {
-    Node& n = label(parent, std::move(name));
+inline Node& fixed_label(Node& parent, std::string_view name, int row) {
+    Node& n = label(parent, name);
     parent.scene().add<Localizate_plus>(n, row);
     return n;
 }
 
-inline Node& icon_button(Node& parent, std::string name, const char* picture, std::function<void()> on_press) {
-    Node& b = button(parent, std::move(name), std::move(on_press), part_image);
+inline Node& icon_button(Node& parent, std::string_view name, const char* picture, std::function<void()> on_press) {
+    Node& b = button(parent, name, std::move(on_press), part_image);
     b.set_picture(picture);
     return b;
 }

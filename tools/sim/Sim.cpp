@@ -1,14 +1,25 @@
 #include "sim/Sim.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "game/Data.h"
 #include "investigation/Inter.h"
 #include "sim/Bot.h"
 
+namespace {
+// The processor time of this thread: on a busy machine wall time also counts the waits.
+double thread_seconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+}  // namespace
+
 Tally Sim::Run(const Setting& setting, std::uint64_t seed, std::uint64_t games) {
     Tally t;
     const auto begin = std::chrono::steady_clock::now();
+    const double cpu_begin = thread_seconds();
     for (std::uint64_t i = 0; i < games; ++i) {
         table_.start(setting, seed + i);
         Data& data = table_.data();
@@ -31,6 +42,7 @@ Tally Sim::Run(const Setting& setting, std::uint64_t seed, std::uint64_t games) 
         }
         bot.Poke_decided();
     }
-    t.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    t.seconds = thread_seconds() - cpu_begin;
+    t.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     return t;
 }

@@ -10,7 +10,8 @@ struct Tally {
     std::uint64_t games = 0, won = 0, runaway = 0;
     std::uint64_t days = 0, medals = 0, keys = 0, stars = 0, murders = 0;
     std::uint64_t stars_count[4] = {0, 0, 0, 0};  // won games by stars; [0] unused
-    double seconds = 0;
+    double seconds = 0;      // processor time of this thread: games per second per core
+    double wall_seconds = 0;
 };
 
 class Sim {

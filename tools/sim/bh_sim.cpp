@@ -122,8 +122,8 @@ int main(int argc, char** argv) {
                            per(t.days, t.games), per(t.medals, t.games), per(t.keys, t.games));
         out += fmt::format("\"stars_per_win\":{:.3f},\"stars\":{{\"1\":{},\"2\":{},\"3\":{}}},", per(t.stars, t.won),
                            t.stars_count[1], t.stars_count[2], t.stars_count[3]);
-        out += fmt::format("\"murders_per_game\":{:.3f},\"runaway_games\":{},\"games_per_second\":{:.0f},",
-                           per(t.murders, t.games), t.runaway, gps);
+        out += fmt::format("\"murders_per_game\":{:.3f},\"runaway_games\":{},\"games_per_second\":{:.0f},\"seconds\":{:.3f},",
+                           per(t.murders, t.games), t.runaway, gps, t.wall_seconds);
         out += "\"invariants\":[";
         bool first = true;
         for (const auto& r : checks.rules()) {
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
         out += fmt::format("per game: medals {:.2f}  keys {:.2f}  stars per won game {:.2f} (1: {}, 2: {}, 3: {})\n",
                            per(t.medals, t.games), per(t.keys, t.games), per(t.stars, t.won), t.stars_count[1],
                            t.stars_count[2], t.stars_count[3]);
-        out += fmt::format("{:.0f} games per second\n", gps);
+        out += fmt::format("{:.0f} games per second on one core ({:.2f} s)\n", gps, t.wall_seconds);
         for (const auto& r : checks.rules())
             out += fmt::format("  {} {}: checked {}, broken {}\n", r.broken ? "FAIL" : "ok  ", r.name, r.checked, r.broken);
     }
