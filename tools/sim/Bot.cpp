@@ -157,7 +157,7 @@ bool Bot::Play() {
     return false;
 }
 
-void Bot::Poke_decided() {
+void Bot::Poke_decided(bool dossier) {
     Data& data = table_.data();
     Inter& inter = table_.inter();
     const Snapshot at_end = Snapshot::Of(data, inter);
@@ -171,6 +171,7 @@ void Bot::Poke_decided() {
     // The list, one living person's card and the skills of the window it opens.
     poke(inter.skills_pan->parent()->find("main_sus_btn"));
     for (Suspect* s : data.suspect) {
+        if (!dossier) break;
         if (s->dead || s->prison) continue;
         poke(s->avatar_im);
         if (inter.sus_win->shown())

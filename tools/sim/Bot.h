@@ -14,8 +14,9 @@ public:
 
     // Plays the started game until it is decided; false if it ran away (a guard, never expected).
     bool Play();
-    // Taps at everything a player could still reach on a decided game, and waits.
-    void Poke_decided();
+    // Taps at what a player could still reach on a decided game, and waits; with `dossier`
+    // also a living person's card and the skills of the dossier it opens (built for this only).
+    void Poke_decided(bool dossier);
 
 private:
     void Play_day();

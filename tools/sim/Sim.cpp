@@ -40,7 +40,7 @@ Tally Sim::Run(const Setting& setting, std::uint64_t seed, std::uint64_t games) 
             t.stars += std::uint64_t(stars);
             if (stars >= 1 && stars <= 3) ++t.stars_count[stars];
         }
-        bot.Poke_decided();
+        bot.Poke_decided(i % 8 == 0);  // the dossier costs a window built for the poke alone
     }
     t.seconds = thread_seconds() - cpu_begin;
     t.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
