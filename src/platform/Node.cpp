@@ -1,5 +1,7 @@
 #include "platform/Node.h"
 
+#include <array>
+#include <cstdint>
 #include <unordered_set>
 
 #include "platform/Scene.h"
@@ -13,8 +15,18 @@ const std::string* intern(std::string_view name) {
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     static std::unordered_set<std::string, Hash, std::equal_to<>> names;
+    // Most names are literals of the compositions: a small table by address answers them
+    // without hashing the text (the text is still compared, as an address can be reused).
+    struct Recent {
+        const char* data = nullptr;
+        const std::string* name = nullptr;
+    };
+    static std::array<Recent, 1024> recent;
+    Recent& r = recent[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % recent.size()];
+    if (r.data == name.data() && r.name && *r.name == name) return r.name;
     auto it = names.find(name);
     if (it == names.end()) it = names.emplace(name).first;
+    r = {name.data(), &*it};
     return &*it;
 }
 }  // namespace
