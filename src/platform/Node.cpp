@@ -1,5 +1,6 @@
 #include "platform/Node.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <unordered_set>
@@ -31,6 +32,33 @@ const std::string* intern(std::string_view name) {
 }
 }  // namespace
 
+void Node_list::push_back(Node* n) {
+    if (size_ == capacity_) {
+        const std::size_t grown = capacity_ * 2;
+        auto* bigger = new Node*[grown];
+        std::copy(data_, data_ + size_, bigger);
+        free_heap();
+        data_ = bigger;
+        capacity_ = grown;
+    }
+    data_[size_++] = n;
+}
+
+void Node_list::remove(const Node* n) {
+    size_ = std::size_t(std::remove(data_, data_ + size_, n) - data_);
+}
+
+void Node_list::clear() {
+    free_heap();
+    data_ = local_;
+    size_ = 0;
+    capacity_ = inline_capacity;
+}
+
+void Node_list::free_heap() {
+    if (data_ != local_) delete[] data_;
+}
+
 Node::Node(Scene& scene, int id, Node* parent, std::string_view name, unsigned parts)
     : scene_(scene), id_(id), parent_(parent), name_(intern(name)), parts_(parts) {
     ++instances;
@@ -39,7 +67,7 @@ Node::Node(Scene& scene, int id, Node* parent, std::string_view name, unsigned p
 void Node::release() {
     std::string().swap(text_);
     std::string().swap(picture_);
-    std::vector<Node*>().swap(children_);
+    children_.clear();
     std::vector<Behaviour*>().swap(behaviours_);
     std::vector<std::function<void()>>().swap(handlers_);
     lazy_ = nullptr;

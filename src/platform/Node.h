@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class Scene;
 class Behaviour;
+class Node;
 
 struct Color {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
@@ -37,6 +39,38 @@ enum class Field : std::uint16_t {
     interactable = 9,
 };
 
+// A node's children in order. The first few live inside the node: most nodes have only a
+// few, and a window opened and closed again then costs no list of its own.
+class Node_list {
+public:
+    Node_list() = default;
+    Node_list(const Node_list&) = delete;
+    Node_list& operator=(const Node_list&) = delete;
+    ~Node_list() { free_heap(); }
+
+    Node* const* begin() const { return data_; }
+    Node* const* end() const { return data_ + size_; }
+    std::reverse_iterator<Node* const*> rbegin() const { return std::reverse_iterator<Node* const*>(end()); }
+    std::reverse_iterator<Node* const*> rend() const { return std::reverse_iterator<Node* const*>(begin()); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Node* operator[](std::size_t i) const { return data_[i]; }
+    Node* front() const { return data_[0]; }
+    Node* back() const { return data_[size_ - 1]; }
+
+    void push_back(Node* n);
+    void remove(const Node* n);  // keeps the order of the others
+    void clear();                // and gives back a list that grew beyond the node
+
+private:
+    void free_heap();
+    static constexpr std::size_t inline_capacity = 6;
+    Node* local_[inline_capacity] = {};
+    Node** data_ = local_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = inline_capacity;
+};
+
 class Node {
 public:
     Node(Scene& scene, int id, Node* parent, std::string_view name, unsigned parts);
@@ -49,7 +83,7 @@ public:
     const std::string& name() const { return *name_; }
     unsigned parts() const { return parts_; }
     Node* parent() const { return parent_; }
-    const std::vector<Node*>& children() const { return children_; }
+    const Node_list& children() const { return children_; }
     Scene& scene() const { return scene_; }
     bool alive() const { return alive_; }
 
@@ -122,7 +156,7 @@ private:
     Color image_color_ = colors::white;
     std::string text_;
     std::string picture_;
-    std::vector<Node*> children_;
+    Node_list children_;
     std::vector<Behaviour*> behaviours_;
     std::vector<std::function<void()>> handlers_;
     std::function<void(Node&)> lazy_;

@@ -40,10 +40,7 @@ Node& Scene::create(Node* parent, std::string_view name, unsigned parts) {
     if (!parent && root_) parent = root_;
     const int id = first_id_ + int(nodes_.size());
     Node& n = nodes_.emplace_back(*this, id, parent, name, parts);
-    if (parent) {
-        if (parent->children_.empty()) parent->children_.reserve(8);  // most nodes have a few children
-        parent->children_.push_back(&n);
-    }
+    if (parent) parent->children_.push_back(&n);
     created.push_back(id);
     ++live_nodes_;
     return n;
@@ -122,11 +119,12 @@ namespace {
 template <class T>
 class Frozen {
 public:
-    explicit Frozen(const std::vector<T*>& v) : size_(v.size()) {
+    template <class List>
+    explicit Frozen(const List& v) : size_(v.size()) {
         if (size_ <= local_.size())
             std::copy(v.begin(), v.end(), local_.begin());
         else
-            heap_ = v;
+            heap_.assign(v.begin(), v.end());
     }
     T* const* begin() const { return heap_.empty() ? local_.data() : heap_.data(); }
     T* const* end() const { return begin() + size_; }
@@ -152,10 +150,7 @@ void Scene::call_shown(Node& node) {
 
 void Scene::destroy(Node& node) {
     if (!node.alive_) return;
-    if (node.parent_) {
-        auto& s = node.parent_->children_;
-        s.erase(std::remove(s.begin(), s.end(), &node), s.end());
-    }
+    if (node.parent_) node.parent_->children_.remove(&node);
     destroyed.push_back(node.id_);
     destroy_rec(node);
     has_garbage_ = true;
