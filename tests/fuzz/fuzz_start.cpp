@@ -3,8 +3,9 @@
 // line: the start settings as JSON, the language code, then the record's text to the end.
 //
 // Each input must: read and store the record so that it reads back the same; name and place
-// the language code; start the menu and a game from that seed with this store and play the
-// game's nights to their end. A crash, a hang, a leak or a failed check is a finding.
+// the language code; and, when the settings line opens a JSON object, start the menu and a game
+// from that seed with this store and play the game's nights to their end. A crash, a hang, a
+// leak or a failed check is a finding.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -110,10 +111,13 @@ void play(const Start_config& config, std::string_view code, std::string_view re
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    const Start_config config = Start_config::Parse(line(rest));
+    const std::string_view settings = line(rest);
+    const Start_config config = Start_config::Parse(settings);
     const std::string_view code = line(rest);
     round_trip(rest);
     language(code);
-    play(config, code, rest);
+    // The scenes take most of an input's time: settings that are not an object leave them out,
+    // so the reader alone is tried many times as often.
+    if (settings.substr(0, 1) == "{") play(config, code, rest);
     return 0;
 }
