@@ -7,6 +7,13 @@ inline constexpr const char* support_email = "support@blackthornhouse.app";
 inline constexpr const char* store_page = "https://blackthornhouse.app/store/";
 // The studio's page with all its games.
 inline constexpr const char* developer_page = "https://blackthornhouse.app/games";
+// The store pages of the studio's other games, in the order of their pictures and descriptions.
+inline constexpr const char* other_games[] = {
+    "https://blackthornhouse.app/games/lantern",
+    "https://blackthornhouse.app/games/inkwell",
+    "https://blackthornhouse.app/games/tidewater",
+    "https://blackthornhouse.app/games/clockwork",
+};
 
 // The advertising service: the game's ids per phone system, test adverts, and the rewarded
 // video units.

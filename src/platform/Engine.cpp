@@ -106,6 +106,7 @@ void Engine::app_paused(bool paused) {
     broadcast([paused](Behaviour& b) { b.on_app_pause(paused); });
 }
 void Engine::app_focus(bool focused) {
+    focused_ = focused;
     broadcast([focused](Behaviour& b) { b.on_app_focus(focused); });
 }
 void Engine::deliver(const std::function<void()>& answer) {

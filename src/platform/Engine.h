@@ -54,6 +54,8 @@ public:
     void frame(float dt_seconds);
     void app_paused(bool paused);
     void app_focus(bool focused);
+    // The focus as last reported (true until a report says otherwise), for objects made later.
+    bool focused() const { return focused_; }
     void app_quit();
     // An answer of a device service that comes later (an advert loaded, a file written),
     // handled like an input.
@@ -100,4 +102,5 @@ private:
     int next_id_ = 1;
     int batch_first_id_ = 1;       // nodes from this id on were made since the last batch
     int busy_ = 0;
+    bool focused_ = true;
 };

@@ -11,6 +11,7 @@ struct Share_post {
     std::string subject;
     std::string message;  // may be empty: the post then carries no text
     std::string title;    // of the sheet, where the platform shows one
+    std::string saved_note;  // told the player where the picture is saved instead (no share sheet)
 };
 
 class Share_sheet {

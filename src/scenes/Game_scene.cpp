@@ -11,6 +11,7 @@
 #include "scenes/Scenes.h"
 #include "social/AdsInitializer.h"
 #include "social/RewardedAdsButton.h"
+#include "social/ShareScreen.h"
 #include "text/Localizate_plus.h"
 
 using namespace build;
@@ -296,6 +297,11 @@ void result_window(Node& screen, Inter& inter) {
             inter.rez_win_killers_name.push_back(&label(slot, "rez_win_killers_name"));
         }
     
+        // Shares the result as it is drawn.
+        Node& share = icon_button(box, "rez_win_share", "icon/share", {});
+        ShareScreen& screen_share = share.scene().add<ShareScreen>(share);
+        share.on_press([&screen_share] { screen_share.OnShareButtonClick(); });
+
         Node& leave = button(box, "rez_win_leave", [&inter] { inter.Menu_after_rez(); }, part_text);
         leave.scene().add<Localizate_plus>(leave, 39);
     });

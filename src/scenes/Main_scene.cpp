@@ -8,6 +8,7 @@
 #include "scenes/Build.h"
 #include "scenes/Menu_windows.h"
 #include "scenes/Scenes.h"
+#include "scenes/Social_windows.h"
 #include "text/Languages.h"
 #include "text/Localizate_plus.h"
 
@@ -98,6 +99,7 @@ void build_main(Scene& scene) {
     Node& links = panel(actions, "main_links");
     menu_button(links, "other_games_btn", "icon/menu", 13, [&ms] { ms.Other_Games(); });
     menu_button(links, "review_btn", "icon/star", 14, [&ms] { ms.Review(); });
+    menu_button(actions, "app_pan_open", "icon/games", 34, [&data] { data.Inst_in_canvas(app_pan_template); });
 
     build_miss_pan(canvas, ms, data, shop);
     build_pl_game_pan(canvas, ms, data);
@@ -106,6 +108,8 @@ void build_main(Scene& scene) {
 
     build_wiki(canvas);
     language_list(canvas, ms);
+    // Above the map that may open by itself after a campaign game.
+    build_prompts(canvas);
 
     Node& load = panel(canvas, "load_screen", false);
     ms.load_screen = &load;

@@ -21,12 +21,12 @@ export async function newPage(stage, seed, record, query = '') {
   return { context, page, errors };
 }
 
-// Mission 1 started from the map, its first murder shown.
-export async function newGame(stage, seed, record, query = '') {
+// A mission (1 unless told) started from the map, its first murder shown.
+export async function newGame(stage, seed, record, query = '', mission = 1) {
   const out = await newPage(stage, seed, record, query);
   const { page } = out;
   await node(page, 'miss_pan_open').click();
-  await page.locator('[data-node^="miss_proxy["] [data-node="button"]').first().click();
+  await page.locator(`[data-node="miss_proxy[${mission - 1}]"] [data-node="button"]`).click();
   await node(page, 'main_day_txt').filter({ hasText: 'Day 1' }).waitFor();
   await page.locator('[data-node="detect_win"]').first().waitFor();  // the first murder
   return out;
@@ -49,7 +49,7 @@ export async function closeAll(page) {
 // with the result window up. `onFound` runs while the finding's window is open.
 export async function arrestUntilWon(page, onFound = async () => {}) {
   let found = false;
-  for (let i = 0; i < 8 && !found; i++) {
+  for (let i = 0; i < 20 && !found; i++) {
     const card = page.locator(`[data-node="suspect_all[${i}]"]`);
     if (!(await card.count())) continue;
     if (await node(page, 'main_action_plus_price_obj').isVisible()) await node(page, 'main_action_buy').click();

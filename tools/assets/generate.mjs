@@ -11,9 +11,11 @@ import { backgroundSvgs } from './backgrounds.mjs';
 import { missionSvg } from './missions.mjs';
 import { drawnIconSvgs, badgeSvgs } from './marks.mjs';
 import { appIconSvg } from './app_icon.mjs';
+import { otherGames, otherGameSvg } from './other_games.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const committedDir = path.resolve(here, '../../web/assets');
+export const shareCardFile = 'share/Screen.png';
 
 function write(file, data) {
   fs.mkdirSync(path.dirname(file), { recursive: true });
@@ -34,6 +36,7 @@ export function buildPictures() {
   for (const id of backgrounds) pictures[id] = { file: `${id}.svg`, svg: backgroundSvgs[id]() };
   missions.forEach((id, i) => { pictures[id] = { file: `${id}.svg`, svg: missionSvg(i) }; });
   for (const id of badges) pictures[id] = { file: `${id}.svg`, svg: badgeSvgs[id]() };
+  otherGames.forEach((g, i) => { pictures[g.id] = { file: `${g.id}.svg`, svg: otherGameSvg(g, i) }; });
   return pictures;
 }
 
@@ -73,6 +76,9 @@ export function generate(outDir) {
     manifest.sounds[id] = files;
   }
   if (missing.length) throw new Error(`missing committed sounds in web/assets: ${missing.join(', ')}`);
+  // Pictures the game hands out as files (the share card), by the name the game asks for.
+  if (!fs.existsSync(path.join(committedDir, shareCardFile))) throw new Error(`missing web/assets/${shareCardFile}: run tools/assets/share_card.mjs`);
+  manifest.files = { Screen: shareCardFile };
 
   write(path.join(outDir, 'manifest.json'), JSON.stringify(manifest, null, 1) + '\n');
   return manifest;

@@ -45,6 +45,8 @@ const sheets = ['base.css', ...fs.readdirSync(styleDir).filter((f) => f.endsWith
 fs.writeFileSync(path.join(outDir, 'style.css'), sheets.map((f) => fs.readFileSync(path.join(styleDir, f), 'utf8')).join('\n'));
 copyTree(path.join(root, 'web/src'), path.join(outDir, 'src'));
 for (const f of ['game.js', 'game.wasm']) copy(path.join(wasmDir, f), path.join(outDir, f));
+// Draws the page into a picture for the screen share; loaded only when a share needs it.
+copy(path.join(root, 'node_modules/html-to-image/dist/html-to-image.js'), path.join(outDir, 'vendor/html-to-image.js'));
 
 // The text tables, one file per language, without the blanks of the source; the base (ru.json)
 // is built into game.wasm and needs no file.

@@ -7,6 +7,7 @@ import { Audio } from './audio.js';
 import { TestAds } from './ads.js';
 import { TEXT_CODES, expectedLanguage, fetchText, textFile } from './texts.js';
 import { Layers } from './layers.js';
+import { Share, showNote } from './share.js';
 
 performance.mark('bh-start');
 
@@ -118,7 +119,16 @@ async function boot() {
     answer: (id, kind, unit, a, b) => later(() => module.adEvent(id, kind, unit, a, b)),
     mute: (on) => audio.mute(on),
   });
+  const share = new Share({
+    report: (focused) => later(() => module.appEvent(AppEvent.focus, focused)),
+    note: showNote,
+  });
+  share.prefetch(manifest.files);
   Object.assign(window.bhHost, {
+    readAsset: (name) => share.readAsset(name),
+    writeFile: (path, bytes) => share.writeFile(path, bytes),
+    captureScreen: (path, scale) => share.captureScreen(path, scale),
+    share: (path, subject, message, title, note) => share.share(path, subject, message, title, note),
     adsInitialize: (gameId, testMode) => ads.initialize(gameId, testMode),
     adLoad: (id, unit) => ads.load(id, unit),
     adShow: (id, unit) => ads.show(id, unit),
@@ -153,6 +163,8 @@ async function boot() {
   };
 
   module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator, iphone: onIphone() }));
+  // The game starts believing it has the focus; tell it how things really stand.
+  module.appEvent(AppEvent.focus, document.visibilityState === 'visible' && document.hasFocus());
   flush();
   window.bhGame = { seed: () => module.seed() };
 

@@ -107,7 +107,7 @@ public:
         host().call<void>("captureScreen", std::string(path), scale);
     }
     void share(const Share_post& post) override {
-        const bool sheet = host().call<bool>("share", post.path, post.subject, post.message, post.title);
+        const bool sheet = host().call<bool>("share", post.path, post.subject, post.message, post.title, post.saved_note);
         // The sheet takes the player away from the game; the page reports the focus again
         // when it closes, completed or cancelled.
         if (sheet && engine) engine->app_focus(false);

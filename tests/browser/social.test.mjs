@@ -1,0 +1,137 @@
+// The prompts that pay keys, the share sheet and the other-games panel, as a player meets them.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { shot, useStage } from './support.mjs';
+import { node, stored, newPage, newGame, closeAll, arrestUntilWon } from './game.mjs';
+
+const stage = useStage();
+
+// A stand-in for the phone's share sheet: records what it is handed and stays open until the
+// test closes it.
+function stubShareSheet() {
+  window.bhShares = [];
+  navigator.canShare = (data) => Boolean(data && data.files);
+  navigator.share = (data) => {
+    window.bhShares.push(data);
+    return new Promise((resolve) => { window.bhCloseSheet = resolve; });
+  };
+}
+const shares = (page) => page.evaluate(() => Promise.all(window.bhShares.map(async (d) => {
+  const f = d.files && d.files[0];
+  const head = f ? Array.from(new Uint8Array(await f.slice(0, 8).arrayBuffer())) : [];
+  return { title: d.title, text: d.text, name: f?.name, type: f?.type, size: f?.size ?? 0, head };
+})));
+const PNG = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+
+const won = (missions) => {
+  const miss_rezult = Array(30).fill(0);
+  for (const m of missions) miss_rezult[m - 1] = 2;
+  return miss_rezult;
+};
+
+test('mission 8 won: the share prompt above the map pays 30 keys once and shares the picture', async () => {
+  const record = { medal: 9000, key: 3, start_message: true, miss_rezult: won([1, 2, 3, 4, 5, 6, 7]) };
+  const { context, page, errors } = await newGame(stage, 21, record, '', 8);
+  await context.addInitScript(stubShareSheet);
+  await page.evaluate(stubShareSheet);
+  await closeAll(page);
+  await arrestUntilWon(page);
+
+  // The result's own share button: the screen as drawn, once at a time.
+  await node(page, 'rez_win_share').click();
+  await page.waitForFunction(() => window.bhShares.length === 1, null, { timeout: 10000 });
+  await node(page, 'rez_win_share').click();
+  await page.waitForTimeout(800);
+  let sent = await shares(page);
+  assert.equal(sent.length, 1, 'a press while the sheet is open does nothing');
+  assert.equal(sent[0].name, 'Screen.png');
+  assert.equal(sent[0].type, 'image/png');
+  assert.deepEqual(sent[0].head, PNG);
+  assert.ok(sent[0].size > 5000, `a real picture (${sent[0].size} bytes)`);
+  await page.evaluate(() => window.bhCloseSheet());
+  await page.waitForTimeout(200);
+  await node(page, 'rez_win_share').click();
+  await page.waitForFunction(() => window.bhShares.length === 2, null, { timeout: 10000 });
+  await page.evaluate(() => window.bhCloseSheet());
+
+  await node(page, 'rez_win_leave').click();
+  await node(page, 'miss_pan').waitFor();
+  await node(page, 'share_pan').waitFor();
+  assert.ok(await node(page, 'share_pan').isVisible(), 'the prompt is not hidden by the map');
+  await shot(page, 'prompt-share-phone');
+  const keys = (await stored(page)).key;
+  await node(page, 'share_pan_share').click();
+  assert.equal((await stored(page)).key, keys + 30);
+  assert.equal((await stored(page)).share_status, 2);
+  await page.locator('[data-node="info_win"]').waitFor();
+  await page.waitForFunction(() => window.bhShares.length === 3, null, { timeout: 10000 });
+  sent = await shares(page);
+  assert.match(sent[2].name, /^\d{4}-\d{2}-\d{2}-\d{6}\.png$/);
+  assert.deepEqual(sent[2].head, PNG);
+  assert.equal(sent[2].title, ' Can you find the killer?');
+  assert.match(sent[2].text, /detective game on your phone\?\n https:\/\//);
+  await page.evaluate(() => window.bhCloseSheet());
+  await shot(page, 'prompt-share-thanks-phone');
+
+  await page.reload();
+  await node(page, 'main_menu').waitFor();
+  await page.waitForTimeout(300);
+  assert.equal(await node(page, 'share_pan').isVisible(), false, 'never offered again');
+  assert.equal((await stored(page)).key, keys + 30, 'paid once');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the review question, its two answers and the install prompt', async () => {
+  const record = { start_message: true, miss_rezult: won([10, 17]), share_status: 1 };
+  const { context, page, errors } = await newPage(stage, 4, record);
+  await node(page, 'review_pan_que').waitFor();
+  await node(page, 'inst_pan').waitFor();
+  await shot(page, 'prompt-install-phone');
+  await node(page, 'inst_pan_later').click();
+  await shot(page, 'prompt-review-question-phone');
+  await node(page, 'review_que_no').click();
+  await node(page, 'review_pan_email').waitFor();
+  assert.match(await node(page, 'review_pan_email').locator('[data-node="prompt_txt"]').textContent(), /@/);
+  await shot(page, 'prompt-review-email-phone');
+  await node(page, 'review_email_later').click();
+  await page.reload();
+  await node(page, 'inst_pan_later').click();
+  await node(page, 'review_que_yes').click();
+  await node(page, 'review_pan_review').waitFor();
+  await shot(page, 'prompt-review-store-phone');
+  // The store page opens in a new tab from the tap itself (answered here: the test is offline).
+  const asked = [];
+  await context.route(/^https:/, (route) => {
+    asked.push(route.request().url());
+    return route.fulfill({ contentType: 'text/html', body: '<p>store</p>' });
+  });
+  const [tab] = await Promise.all([context.waitForEvent('page'), node(page, 'review_store').click()]);
+  await tab.waitForLoadState();
+  assert.match(tab.url(), /^https:\/\/.*\/store\//, `asked for ${asked}`);
+  await tab.close();
+  const after = await stored(page);
+  assert.equal(after.key, 50);
+  assert.equal(after.review_status, 2);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the other-games panel shows two different games', async () => {
+  const { context, page, errors } = await newPage(stage, 9, { start_message: true });
+  await shot(page, 'menu-with-other-games-phone');
+  await node(page, 'app_pan_open').click();
+  await node(page, 'app_pan').waitFor();
+  const pictures = await page.locator('[data-node="app_pan"] [data-node="game_im"]').evaluateAll(
+    (els) => els.map((e) => e.dataset.picture));
+  assert.equal(pictures.length, 2);
+  assert.notEqual(pictures[0], pictures[1]);
+  for (const el of await page.locator('[data-node="game_im"] img').all()) {
+    assert.ok(await el.evaluate((img) => img.complete && img.naturalWidth > 0), 'the picture is drawn');
+  }
+  await shot(page, 'other-games-phone');
+  await node(page, 'app_pan_close').click();
+  await node(page, 'app_pan').waitFor({ state: 'detached' });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
