@@ -4,13 +4,14 @@
 #include "base/Settings.h"
 #include "platform/Engine.h"
 #include "platform/Share.h"
+#include "text/Txt.h"
 
 std::string ShareScreen::Message(int land) {
     if (land == 1) return std::string("I'm solving murders in Blackthorn House. Try Lantern Hollow too: ") + settings::other_games[0];
     return std::string("Can you beat my detective score? Then try Inkwell: ") + settings::other_games[1];
 }
 
-std::string Saved_note() { return {}; }
+std::string Saved_note() { return std::string(Txt::loc_plus[78]); }
 
 void ShareScreen::awake() { isFocus = engine().focused(); }
 

@@ -35,13 +35,16 @@ test('two builds give the same bytes, and the manifest lists exactly the files w
   for (const [f, data] of Object.entries(files)) assert.ok(data.equals(other[f]), `${f} differs between builds`);
 
   const listed = new Set(['manifest.json', ...Object.values(manifest.pictures), ...Object.values(manifest.app),
-    ...Object.values(manifest.sounds).flat()]);
+    ...Object.values(manifest.sounds).flat(), ...Object.values(manifest.files)]);
   assert.deepEqual([...listed].sort(), Object.keys(files).sort());
   assert.deepEqual(JSON.parse(files['manifest.json']), manifest);
   for (const id of [...sfx, ...music]) assert.deepEqual(manifest.sounds[id], [`${id}.opus`, `${id}.m4a`]);
   for (const name of [...Object.keys(icons), ...drawnIcons]) assert.equal(manifest.pictures[`icon/${name}`], `icon/${name}.svg`);
   for (const id of ['bg/fon_0', 'bg/fon_1', 'bg/fon_2', 'bg/fon_3', 'bg/fon_4', 'bg/menu']) assert.ok(manifest.pictures[id]);
   for (const id of [...missions, ...badges]) assert.equal(manifest.pictures[id], `${id}.svg`);
+  for (let i = 0; i < 4; i++) assert.equal(manifest.pictures[`games/game_${i}`], `games/game_${i}.svg`);
+  assert.equal(manifest.files.Screen, 'share/Screen.png');
+  assert.deepEqual([...files['share/Screen.png'].subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
   assert.deepEqual(missions, Array.from({ length: 30 }, (_, i) => `mission/m_${String(i).padStart(2, '0')}`));
 });
 

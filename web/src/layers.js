@@ -11,6 +11,8 @@ export const LAYER_NAMES = [
   'all_sus_pan', 'detect_pan', 'sus_win', 'dead_win', 'rez_win', 'menu_confirm', 'night',
   // the menu
   'miss_pan', 'pl_game_pan', 'up_skill_pan', 'convert_pan', 'land_pan', 'load_screen',
+  // the menu's prompts and the other-games panel
+  'review_pan_que', 'review_pan_review', 'review_pan_email', 'share_pan', 'inst_pan', 'app_pan',
   // both scenes
   'wiki_pan',
 ];
