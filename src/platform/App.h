@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     virtual void log(std::string_view line) = 0;
     virtual void open_url(std::string_view url) = 0;
     virtual Device_os os() const { return Device_os::other; }
+    // A parameter of the address the app was opened with ("seed", "case"), empty when absent.
+    // Outside input: whoever reads it checks it.
+    virtual std::string launch_parameter(std::string_view name) const = 0;
 };
 
 // Fixed answers, for tests and tools; records what the game asked of it.
@@ -37,6 +41,10 @@ public:
     void log(std::string_view line) override { logged += std::string(line) + "\n"; }
     void open_url(std::string_view url) override { opened.emplace_back(url); }
     Device_os os() const override { return device_os; }
+    std::string launch_parameter(std::string_view name) const override {
+        const auto it = launch.find(name);
+        return it == launch.end() ? std::string() : it->second;
+    }
 
     std::string language = "en-US";
     std::string folder = ".";
@@ -45,4 +53,5 @@ public:
     Device_os device_os = Device_os::android;
     std::string logged;
     std::vector<std::string> opened;
+    std::map<std::string, std::string, std::less<>> launch;
 };

@@ -41,7 +41,12 @@ public:
     void unload_scene();  // ends the current scene with nothing after it (tools and tests)
     Scene* scene() const { return scene_.get(); }
 
-    Rng& rng() const { return *services_.rng; }
+    // The source of every draw now: a test's script when one is forced, else the running
+    // game's own source while a scene has set one, else the app's.
+    Rng& rng() const { return forced_rng_ ? *forced_rng_ : game_rng_ ? *game_rng_ : *services_.rng; }
+    // The app's own source, never a game's: seeds of new games, music, anything whose draws
+    // must not move a game's sequence.
+    Rng& app_rng() const { return *services_.rng; }
     Prefs& prefs() const { return *services_.prefs; }
     App& app() const { return *services_.app; }
     Ads& ads() { return services_.ads ? *services_.ads : no_ads_; }
@@ -49,6 +54,8 @@ public:
     Files& files() const { return services_.files ? *services_.files : no_files_; }
     void set_rng(Rng* rng) { services_.rng = rng; }
     void set_files(Files* files) { services_.files = files; }
+    void set_game_rng(Rng* rng) { game_rng_ = rng; }
+    void force_rng(Rng* rng) { forced_rng_ = rng; }
 
     void press(int node_id);
     void frame(float dt_seconds);
@@ -92,6 +99,8 @@ private:
     No_ads no_ads_;
     No_share_sheet no_share_;
     mutable No_files no_files_;
+    Rng* game_rng_ = nullptr;
+    Rng* forced_rng_ = nullptr;
     std::map<std::string, Builder, std::less<>> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pending_scene_;

@@ -19,6 +19,12 @@ Seeded_rng::Seeded_rng(std::uint64_t seed) : seed_(seed) {
     s_[3] = std::uint32_t(b >> 32);
 }
 
+bool Seeded_rng::set_state(const State& s) {
+    if ((s[0] | s[1] | s[2] | s[3]) == 0) return false;
+    for (std::size_t i = 0; i < 4; ++i) s_[i] = s[i];
+    return true;
+}
+
 std::uint32_t Seeded_rng::next() {
     const std::uint32_t result = rotl(s_[1] * 5, 7) * 9;
     const std::uint32_t t = s_[1] << 9;

@@ -1,6 +1,7 @@
 // The one random source of the app: seedable for reproducible games, scriptable for tests.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -20,6 +21,11 @@ public:
     int range(int a, int b) override;
     float range_f(float a, float b) override;
     std::uint64_t seed() const { return seed_; }
+    // Where the sequence stands: stored with a running game, so that it goes on with the very
+    // draws it would have made. An all-zero state is refused (the generator would stay at zero).
+    using State = std::array<std::uint32_t, 4>;
+    State state() const { return {s_[0], s_[1], s_[2], s_[3]}; }
+    bool set_state(const State& s);
 
 private:
     std::uint32_t next();

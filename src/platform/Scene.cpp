@@ -192,6 +192,7 @@ bool Scene::resume(Running& r) {
 
 void Scene::tick(float scaled_dt, float real_dt) {
     ++frame_;
+    time_ += scaled_dt;
     run_pending_starts();
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         Running r = routines_[i];

@@ -64,6 +64,7 @@ public:
     }
 
     void start_routine(Behaviour* owner, Routine r);
+    double time() const { return time_; }  // scaled seconds of play since the scene started
 
     // Engine steps.
     void finish_loading();               // creation steps, shown calls, first-frame steps
@@ -107,6 +108,7 @@ private:
     int dead_behaviours_ = 0;        // died since the last collection
     long long released_ = 0;
     long long frame_ = 0;
+    double time_ = 0;
     int live_nodes_ = 0;
     Node* root_ = nullptr;
     // Nodes in blocks of 64, index id - first_id_: few allocations, and addresses stay put.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,9 @@ struct Start_config {
     std::string language = "en";
     std::string separator = ".";
     bool iphone = false;
+    // Parameters of the page's address the game reads itself ("seed", "case"): short texts only.
+    std::map<std::string, std::string, std::less<>> launch;
 
-    // {"seed": N, "language": "en-GB", "separator": ".", "iphone": false}
+    // {"seed": N, "language": "en-GB", "separator": ".", "iphone": false, "launch": {"case": "M12-7K3Q9"}}
     static Start_config Parse(std::string_view text);
 };

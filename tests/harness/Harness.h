@@ -50,8 +50,10 @@ public:
     std::string text(std::string_view name) const { return get(name).text(); }
     bool shown(std::string_view name) const;
 
-    void script() { engine.set_rng(&scripted); }    // draws come from `scripted` from now on
-    void unscript() { engine.set_rng(&seeded); }
+    // Every draw comes from `scripted` from now on, the game's as well; new games' seeds still
+    // come from the app's source, so a script lists only the draws of the rules.
+    void script() { engine.force_rng(&scripted); }
+    void unscript() { engine.force_rng(nullptr); }
 
     // Sounds played since the harness started (or `sounds.clear()`).
     std::vector<std::string> sounds;

@@ -59,6 +59,17 @@ function seedFromUrl() {
   return a[0];
 }
 
+// The address's parameters the game reads itself (and checks): a fixed seed, a shared case.
+function launchParameters() {
+  const q = new URLSearchParams(location.search);
+  const out = {};
+  for (const name of ['seed', 'case']) {
+    const v = q.get(name);
+    if (v !== null) out[name] = v.slice(0, 64);
+  }
+  return out;
+}
+
 // The locale's decimal separator. Intl's first number format costs tens of milliseconds on a
 // cold page, so a worker asks it while the game module loads; without workers, the page asks.
 function decimalSeparatorHere() {
@@ -162,7 +173,7 @@ async function boot() {
     if (n > 0) document.documentElement.dataset.ready = '1';
   };
 
-  module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator, iphone: onIphone() }));
+  module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator, iphone: onIphone(), launch: launchParameters() }));
   // The game starts believing it has the focus; tell it how things really stand.
   module.appEvent(AppEvent.focus, document.visibilityState === 'visible' && document.hasFocus());
   flush();

@@ -68,10 +68,15 @@ public:
     void log(std::string_view line) override { host().call<void>("log", std::string(line)); }
     void open_url(std::string_view url) override { host().call<void>("openUrl", std::string(url)); }
     Device_os os() const override { return device_os; }
+    std::string launch_parameter(std::string_view name) const override {
+        const auto it = launch.find(name);
+        return it == launch.end() ? std::string() : it->second;
+    }
 
     std::string language = "en";
     std::string separator = ".";
     Device_os device_os = Device_os::other;
+    std::map<std::string, std::string, std::less<>> launch;
 };
 
 // The page's advertising service (the built-in test provider, or a real one behind the same
@@ -139,6 +144,7 @@ void start(const std::string& text) {
     game->app.language = config.language;
     game->app.separator = config.separator;
     game->app.device_os = config.iphone ? Device_os::iphone : Device_os::other;
+    game->app.launch = config.launch;
     register_scenes(game->engine);
     game->engine.load_scene("Main");
 }
