@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
+#include <utility>
 
 #include "base/Pref_keys.h"
 #include "game/Info_win.h"
@@ -95,7 +96,60 @@ void Data::awake() {
     Tell_storage_refused();  // a refusal in the last scene that it had no time to show
 }
 
+std::uint64_t Data::Choose_seed() {
+    if (next_seed) return *std::exchange(next_seed, std::nullopt);
+    // ?seed=N plays house N, game after game; only plain digits count.
+    const std::string fixed = engine().app().launch_parameter("seed");
+    if (!fixed.empty() && fixed.size() <= 15 && fixed.find_first_not_of("0123456789") == std::string::npos)
+        return std::stoull(fixed);
+    return std::uint64_t(engine().app_rng().range(0, 1 << Case_code::seed_bits));
+}
+
+Case_code Data::Chosen_house() {
+    Case_code c;
+    c.type = type == 0 ? 0 : 1;
+    c.mission = miss_play_num;
+    c.sus_quan = sus_quan;
+    c.crim_quan = crim_quan;
+    c.diff = diff;
+    c.no_day_limit = no_day_limit;
+    c.seed = game_seed;
+    return c;
+}
+
+Case_code Data::House() const { return Chosen_house(); }
+
+bool Data::Fits(const Saved_game& g) const {
+    const Case_code& h = g.house;
+    if (h.type == 0 && (h.sus_quan != miss_sus_quan[std::size_t(h.mission)] || h.crim_quan != miss_crim_quan[std::size_t(h.mission)] ||
+                        h.diff != miss_diff[std::size_t(h.mission)] || h.no_day_limit))
+        return false;
+    return h.sus_quan <= int(suspect_all.size()) && int(g.people.size()) == h.sus_quan &&
+           int(g.crim_massiv.size()) == h.crim_quan;
+}
+
 void Data::Set_up_game() {
+    if (resume && !Fits(*resume)) {
+        engine().app().log("stored game not continued: it does not fit its mission");
+        resume.reset();
+    }
+    if (resume) {
+        const Case_code& h = resume->house;
+        type = h.type;
+        miss_play_num = h.mission;
+        sus_quan = h.sus_quan;
+        crim_quan = h.crim_quan;
+        diff = h.diff;
+        no_day_limit = h.no_day_limit;
+        game_seed = h.seed;
+        challenge = resume->challenge;
+        game_rng = Seeded_rng(game_seed);
+        game_rng.set_state(resume->rng);
+    } else {
+        game_seed = Choose_seed();
+        game_rng = Seeded_rng(game_seed);
+    }
+    engine().set_game_rng(&game_rng);
     if (type == 0) {
         diff = miss_diff[std::size_t(miss_play_num)];
         sus_quan = miss_sus_quan[std::size_t(miss_play_num)];
@@ -111,6 +165,21 @@ void Data::Set_up_game() {
     kill_sus.assign(20, 30);
     kill_motiv.assign(20, 30);
     kill_motiv_see.assign(20, false);
+    kill_crim.assign(20, 30);
+    if (resume) {
+        const Saved_game& g = *resume;
+        day = g.day;
+        actions_last = g.actions_last;
+        actions_buy = g.actions_buy;
+        medal_spend = g.medal_spend;
+        skill_use_num = g.skill_use_num;
+        skill_use_bool = g.skill_use_bool;
+        skill_quan = g.skill_quan;
+        kill_sus = g.kill_sus;
+        kill_motiv = g.kill_motiv;
+        kill_motiv_see = g.kill_motiv_see;
+        kill_crim = g.kill_crim;
+    }
 }
 
 void Data::start() {
@@ -119,6 +188,13 @@ void Data::start() {
     // this keeps a damaged choice from hanging the draw below.
     sus_quan = std::clamp(sus_quan, 2, int(suspect_all.size()));
     crim_quan = std::clamp(crim_quan, 1, sus_quan - 1);
+    if (resume) {
+        const Saved_game g = std::move(*resume);
+        resume.reset();
+        Go_on_with(g);
+        return;
+    }
+    resume.reset();
 
     crim_massiv.assign(std::size_t(crim_quan), 0);
     for (int i = 0; i < crim_quan; ++i) {
@@ -139,6 +215,39 @@ void Data::start() {
     }
     suspect_all = suspect;  // the trimmed people are gone: keep no pointer to them
     for (Suspect* s : suspect) s->Ini();
+}
+
+void Data::Go_on_with(const Saved_game& g) {
+    crim_massiv = g.crim_massiv;
+    suspect.clear();
+    for (Suspect* s : suspect_all) {
+        if (s->num < sus_quan)
+            suspect.push_back(s);
+        else
+            scene().destroy(s->node());
+    }
+    for (std::size_t i = 0; i < suspect.size(); ++i) {
+        Suspect& s = *suspect[i];
+        const Saved_person& p = g.people[i];
+        s.sin = p.sin;
+        s.emo = p.emo;
+        s.suspected = p.suspected;
+        s.suspected_pl = p.suspected_pl;
+        s.crim = p.crim;
+        s.man = p.man;
+        s.prison = p.prison;
+        s.dead = p.dead;
+        s.sin_see = p.sin_see;
+        s.emo_see = p.emo_see;
+        s.conflict_sus = p.conflict_sus;
+        s.conflict_type = p.conflict_type;
+        s.conflict_see = p.conflict_see;
+        s.skill_use = p.skill_use;
+        s.avatar = p.avatar;
+        s.name_string = p.name_string;
+        s.Up_card();
+    }
+    if (Inter::S) Inter::S->Restore(g);
 }
 
 // ---------------------------------------------------------------- save record
@@ -221,6 +330,8 @@ void Data::Save_data() {
         Tell_storage_refused();
     }
     stored_text_good_ = true;
+    // The running game goes beside the record at the same moments, so the two agree.
+    if (scene_num == 1 && Inter::S) Inter::S->Store_game();
 }
 
 void Data::Tell_storage_refused() {
@@ -244,6 +355,7 @@ void Data::on_app_quit() { Save_data(); }
 
 void Data::on_destroy() {
     if (S == this) S = nullptr;
+    if (scene_num == 1) engine().set_game_rng(nullptr);
 }
 
 // ---------------------------------------------------------------- helpers
@@ -296,6 +408,9 @@ void Data::Info_win(std::string_view title, std::string_view info) {
     if (auto* w = win.get<::Info_win>()) {
         if (w->title) w->title->set_text(title);
         if (w->info) w->info->set_text(info);
+        w->note.kind = Saved_window::info;
+        w->note.title = Txt::Ref(title);
+        w->note.info_text = Txt::Ref(info);
     }
 }
 
@@ -312,7 +427,8 @@ float Data::Skill_eff(int skill_num) const {
 Routine Data::Audio_Player() {
     if (tracks.empty()) co_return;
     for (;;) {
-        music.set_clip(tracks[std::size_t(rng().range(0, int(tracks.size())))]);
+        // The app's source: music plays by the clock and must not move the game's draws.
+        music.set_clip(tracks[std::size_t(engine().app_rng().range(0, int(tracks.size())))]);
         music.play();
         // A clip with no length would spin; wait at least a second.
         co_await wait_real_seconds(std::max(music.clip_length(), 1.0f));

@@ -3,13 +3,18 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/Case_code.h"
 #include "game/Save.h"
+#include "game/Saved_game.h"
 #include "platform/Behaviour.h"
 #include "platform/Node.h"
+#include "platform/Rng.h"
 #include "platform/Sound.h"
 
 class Suspect;
@@ -34,6 +39,11 @@ public:
     static inline float diff = 1.0f;            // larger is harder
     static inline bool no_day_limit = false;
     static void Reset_choice();                 // the game chosen (and the class-level flags) as at application start
+    // The house of the game: its own seed, so nothing drawn before the game changes it.
+    static inline std::uint64_t game_seed = 0;
+    static inline std::optional<std::uint64_t> next_seed;  // the seed of the next game, when chosen (a shared case)
+    static inline bool challenge = false;       // a shared case played without campaign rewards or stars
+    static inline std::optional<Saved_game> resume;  // the stored game the next game scene goes on with
     static inline const std::array<int, 1> shop_price{150};
     static inline const std::array<int, 5> skill_price{15, 20, 15, 25, 100};
 
@@ -67,6 +77,8 @@ public:
     std::vector<int> kill_sus;
     std::vector<int> kill_motiv;
     std::vector<bool> kill_motiv_see;
+    std::vector<int> kill_crim;     // murder log: the killer of each murder; 30 marks an empty entry
+    Seeded_rng game_rng{0};         // the game's own source, from game_seed
 
     // ---- Lifecycle ----
     void awake() override;
@@ -117,6 +129,8 @@ public:
     // A store of the record was refused: the player is told once per run, in the scene shown.
     static inline bool storage_refused = false;
     static inline bool storage_refused_told = false;
+    Case_code House() const;            // the case code of the game being played
+    static Case_code Chosen_house();    // the game the class-level choice describes, with game_seed
 
 private:
     Save Fresh_record() const;
@@ -124,6 +138,9 @@ private:
     bool Keep_aside(const std::string& text);
     void Tell_storage_refused();
     Routine Storage_refused_win();
+    std::uint64_t Choose_seed();
+    void Go_on_with(const Saved_game& g);
+    bool Fits(const Saved_game& g) const;  // the game can be played in this scene as it was stored
     bool stored_text_good_ = false;  // the text under "Save" is a record we could read cleanly
     bool telling_ = false;           // Storage_refused_win runs
 };

@@ -1,6 +1,7 @@
 // A clue window: one finding, with the people it concerns.
 #pragma once
 
+#include "game/Saved_game.h"
 #include "platform/Behaviour.h"
 
 class Node;
@@ -22,6 +23,7 @@ public:
     Node* charact_sus_im_mask = nullptr;
     Node* conflict_sus1_im_mask = nullptr;
     Node* conflict_sus2_im_mask = nullptr;
+    Saved_window note;  // what it shows, for a stored game
 
     void Close();
 };

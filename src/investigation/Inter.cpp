@@ -34,6 +34,7 @@ void Inter::start() {
     save = data ? &data->save : nullptr;
     S = this;
     if (main_sus_btn_txt) main_sus_btn_txt->set_text(Txt::wrd[17]);
+    if (Data::resume) return;  // Data brings the stored game back once the people are in place
     if (fon && !fons.empty()) fon->set_picture(fons[std::size_t(engine().rng().range(0, int(fons.size())))]);
     start_routine(After_Start());
 }
@@ -47,6 +48,7 @@ Routine Inter::After_Start() {
     Up_main_char();
     if (skills_pan) skills_pan->set_active(true);
     Kill();  // day 1's murder; no verdict follows it
+    opened_ = true;
     if (save && !save->start_message) {
         if (Wiki::S) Wiki::S->Open(0);
         data->Info_win(Txt::wrd[13], Txt::wrd[14]);
@@ -123,6 +125,7 @@ void Inter::Kill() {
 
     Suspect& victim = person(v);
     victim.dead = true;
+    const int killer_num = killer->num;
 
     // 6. The first free entry of the log.
     std::size_t j = 0;
@@ -130,6 +133,7 @@ void Inter::Kill() {
     if (j < data->kill_motiv.size()) {
         data->kill_sus[j] = v;
         data->kill_motiv[j] = m;
+        if (j < data->kill_crim.size()) data->kill_crim[j] = killer_num;  // for the case file
         if (Data::Random(30.0f * data->Skill_eff(4))) {
             data->kill_motiv_see[j] = true;
             Detect_win(Txt::wrd[41], Txt::wrd[42], victim, motiv_sprites[std::size_t(m)]);
@@ -153,15 +157,44 @@ void Inter::Skip() {
 }
 
 Routine Inter::New_day() {
-    night_running_ = true;
-    Rng& rng = engine().rng();
     data->sound_dash.play();
     if (night) night->set_active(true);
-    if (night_clue_txt && !Txt::clue.empty()) night_clue_txt->set_text(Txt::clue[std::size_t(rng.range(0, int(Txt::clue.size())))]);
+    night_clue_ = Txt::clue.empty() ? -1 : engine().rng().range(0, int(Txt::clue.size()));
+    if (night_clue_ >= 0 && night_clue_txt) night_clue_txt->set_text(Txt::clue[std::size_t(night_clue_)]);
+    return Night(dusk, 1.0f);
+}
+
+Routine Inter::Night(int step, float left) {
+    night_running_ = true;
+    if (night) night->set_active(true);
     if (night) night->play("night");
 
-    co_await wait_seconds(1.0f);
+    if (step == dusk) {
+        night_step_ = dusk;
+        night_until_ = scene().time() + left;
+        co_await wait_seconds(left);
+        Daybreak();
+        left = 2.5f;
+    }
+    night_step_ = after_daybreak;
+    night_until_ = scene().time() + left;
+    co_await wait_seconds(left);
 
+    night_step_ = day_time;
+    if (night) night->set_active(false);
+    night_running_ = false;
+    if (!Victim_left()) {
+        // Only a game without a day limit gets here: nobody is left to murder, and the killers
+        // are still free. It can no longer be won, so it ends as lost.
+        Lose();
+        co_return;
+    }
+    Kill();
+    Exam_win_lose();
+}
+
+void Inter::Daybreak() {
+    Rng& rng = engine().rng();
     if (!kill_sounds.empty()) kill_sounds[std::size_t(rng.range(0, int(kill_sounds.size())))].play();
     if (fon && !fons.empty()) fon->set_picture(fons[std::size_t(rng.range(0, int(fons.size())))]);
     data->day += 1;
@@ -173,19 +206,6 @@ Routine Inter::New_day() {
         data->skill_quan[2] += 1;
     Up_skills();
     Up_main_char();
-
-    co_await wait_seconds(2.5f);
-
-    if (night) night->set_active(false);
-    night_running_ = false;
-    if (!Victim_left()) {
-        // Only a game without a day limit gets here: nobody is left to murder, and the killers
-        // are still free. It can no longer be won, so it ends as lost.
-        Lose();
-        co_return;
-    }
-    Kill();
-    Exam_win_lose();
 }
 
 void Inter::Buy_action() {

@@ -14,6 +14,7 @@ class Node;
 class Skill;
 class Suspect;
 struct Save;
+struct Saved_game;
 
 class Inter final : public Behaviour {
 public:
@@ -117,6 +118,11 @@ public:
     void Buy_action();
     bool Night_running() const { return night_running_; }
 
+    // ---- A game stored beside the record, and going on with it ----
+    Saved_game Capture() const;
+    void Store_game();                    // at every store moment of the record; a decided game is taken away
+    void Restore(const Saved_game& g);    // the people are back by now; no draw is made here
+
     // ---- People ----
     std::string Avatar_gen(bool man);
     std::string Name_gen(bool man);
@@ -169,8 +175,18 @@ private:
     Suspect& person(int num) const;
     static void Mask(Node* mask, const Suspect& s, const std::string& dead, const std::string& arrested);
 
+    // The night in steps, so that a stored night goes on where it stood.
+    enum Night_step { day_time = 0, dusk = 1, after_daybreak = 2 };
+    Routine Night(int step, float left);
+    void Daybreak();
+
     bool night_running_ = false;
     bool over_ = false;  // the result window is up: the day and the skills are done
     int rez_medals_paid_ = 0;  // part of the reward already in the record (a watched video's gain)
     int rez_keys_paid_ = 0;
+    bool opened_ = false;      // the opening murder has happened
+    int night_step_ = day_time;
+    double night_until_ = 0;   // scene time at which the current night step ends
+    int night_clue_ = -1;      // the tip on the night overlay
+    int dead_win_num_ = 30;    // whose victim window is open
 };

@@ -28,6 +28,10 @@ namespace {
     ::Detect_win* w = win.get<::Detect_win>();
     if (w && w->title) w->title->set_text(title);
     if (w && w->info) w->info->set_text(info);
+    if (w) {
+        w->note.title = Txt::Ref(title);
+        w->note.info_text = Txt::Ref(info);
+    }
     return w;
 }
 }  // namespace
@@ -36,6 +40,10 @@ void Inter::Detect_win(std::string_view title, std::string_view info, const Susp
                        const std::string& motiv) {
     ::Detect_win* w = open_clue(title, info);
     if (!w) return;
+    w->note.kind = Saved_window::pair;
+    w->note.sus_1 = sus_1.num;
+    w->note.sus_2 = sus_2.num;
+    w->note.picture = motiv;
     w->conflict->set_active(true);
     w->charact->set_active(false);
     w->conflict_sus1_im->set_picture(sus_1.avatar);
@@ -58,6 +66,9 @@ void Inter::Detect_win(std::string_view title, std::string_view info, const Susp
 void Inter::Clue_one(std::string_view title, std::string_view info, const Suspect& sus, const std::string* charact) {
     ::Detect_win* w = open_clue(title, info);
     if (!w) return;
+    w->note.kind = charact ? Saved_window::one : Saved_window::plain;
+    w->note.sus_1 = sus.num;
+    if (charact) w->note.picture = *charact;
     w->conflict->set_active(false);
     w->charact->set_active(true);
     w->charact_sus_im->set_picture(sus.avatar);
@@ -135,6 +146,7 @@ void Inter::Open_sus_info_for_dead(Suspect* sus) {
     if (!sus) return;
     data->sound_list.play();
     dead_win->set_active(true);
+    dead_win_num_ = sus->num;
     dead_win_avatar->set_picture(sus->avatar);
     dead_win_title->set_text(sus->name_string);
     for (std::size_t i = 0; i < data->kill_sus.size(); ++i)

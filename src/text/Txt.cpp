@@ -168,6 +168,40 @@ void Txt::Ini_text(const Prefs& prefs) {
     if (has_own_file(code)) Fill(code);
 }
 
+namespace {
+// The tables a window's title or text comes from.
+const std::pair<const char*, const std::vector<Txt::Row>*> ref_tables[] = {
+    {"wrd", &Txt::wrd}, {"icons_title", &Txt::icons_title}, {"icons_info", &Txt::icons_info}, {"loc_plus", &Txt::loc_plus},
+};
+}  // namespace
+
+std::string Txt::Ref(std::string_view shown) {
+    if (!shown.empty())
+        for (const auto& [name, table] : ref_tables)
+            for (std::size_t i = 0; i < table->size(); ++i) {
+                const Row r = (*table)[i];
+                // The very row, not only the same words: the texts of two tables may agree.
+                if (r.data() == shown.data() && r.size() == shown.size()) return std::string(name) + ":" + std::to_string(i);
+            }
+    return "=" + std::string(shown);
+}
+
+std::string Txt::Text_of(std::string_view ref) {
+    if (!ref.empty() && ref[0] == '=') return std::string(ref.substr(1));
+    const std::size_t colon = ref.find(':');
+    if (colon == std::string_view::npos) return {};
+    std::size_t i = 0;
+    const std::string_view digits = ref.substr(colon + 1);
+    if (digits.empty() || digits.size() > 4) return {};
+    for (char c : digits) {
+        if (c < '0' || c > '9') return {};
+        i = i * 10 + std::size_t(c - '0');
+    }
+    for (const auto& [name, table] : ref_tables)
+        if (ref.substr(0, colon) == name) return i < table->size() ? std::string((*table)[i]) : std::string();
+    return {};
+}
+
 std::string Txt::Format(std::string_view row, std::initializer_list<std::string_view> args) {
     std::string out;
     out.reserve(row.size() + 16);

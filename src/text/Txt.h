@@ -49,6 +49,10 @@ public:
     static bool Add_language(std::string_view code, std::string_view json);
     static std::string File_name(std::string_view code);  // "de" -> "de.json"
     static void Forget_languages();  // tests: only the base is loaded, as at application start
+    // A shown text as a reference that outlives a language change: "wrd:41" when it is a row
+    // of a table, else "=" and the text itself. Text_of gives the row in today's language.
+    static std::string Ref(std::string_view shown);
+    static std::string Text_of(std::string_view ref);
 
     // Fills "{0}", "{1}", ... with the arguments; anything else is copied as it stands.
     static std::string Format(std::string_view row, std::initializer_list<std::string_view> args);

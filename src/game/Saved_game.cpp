@@ -1,0 +1,336 @@
+#include "game/Saved_game.h"
+
+#include <cmath>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+// Reads fields of one object, each checked against its range; the first fault is kept.
+class Fields {
+public:
+    Fields(const json& j, std::string where, std::string& reason) : j_(j), where_(std::move(where)), reason_(reason) {}
+
+    bool ok() const { return reason_.empty(); }
+    void fault(const std::string& what) {
+        if (reason_.empty()) reason_ = where_ + what;
+    }
+    const json* at(const char* key) {
+        if (!ok()) return nullptr;
+        const auto it = j_.find(key);
+        if (it == j_.end()) {
+            fault(std::string(key) + " missing");
+            return nullptr;
+        }
+        return &*it;
+    }
+    template <class T>
+    void num(const char* key, T& out, T lo, T hi) {
+        const json* v = at(key);
+        if (!v) return;
+        if (!one_num(*v, out, lo, hi)) fault(std::string(key) + " out of range");
+    }
+    void flag(const char* key, bool& out) {
+        const json* v = at(key);
+        if (!v) return;
+        if (!v->is_boolean()) return fault(std::string(key) + " not true or false");
+        out = v->get<bool>();
+    }
+    void text(const char* key, std::string& out) {
+        const json* v = at(key);
+        if (!v) return;
+        if (!v->is_string() || v->get_ref<const std::string&>().size() > 2000) return fault(std::string(key) + " not a text");
+        out = v->get<std::string>();
+    }
+    template <class T, class C>
+    void list(const char* key, C& out, std::size_t n_min, std::size_t n_max, T lo, T hi) {
+        const json* v = at(key);
+        if (!v) return;
+        if (!v->is_array() || v->size() < n_min || v->size() > n_max) return fault(std::string(key) + " of the wrong length");
+        out.clear();
+        for (const json& e : *v) {
+            T x{};
+            if (!one_num(e, x, lo, hi)) return fault(std::string(key) + " holds a value out of range");
+            out.push_back(x);
+        }
+    }
+    void flags(const char* key, std::vector<bool>& out, std::size_t n) {
+        const json* v = at(key);
+        if (!v) return;
+        if (!v->is_array() || v->size() != n) return fault(std::string(key) + " of the wrong length");
+        out.clear();
+        for (const json& e : *v) {
+            if (!e.is_boolean()) return fault(std::string(key) + " holds a value that is not true or false");
+            out.push_back(e.get<bool>());
+        }
+    }
+
+private:
+    template <class T>
+    static bool one_num(const json& v, T& out, T lo, T hi) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return false;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!v.is_number()) return false;
+            const double d = v.get<double>();
+            if (!std::isfinite(d) || d < double(lo) || d > double(hi)) return false;
+            out = T(d);
+            return true;
+        } else if constexpr (std::is_unsigned_v<T>) {
+            if (!v.is_number_unsigned()) return false;
+            const auto u = v.get<std::uint64_t>();
+            if (u < std::uint64_t(lo) || u > std::uint64_t(hi)) return false;
+            out = T(u);
+            return true;
+        } else {
+            if (!v.is_number_integer()) return false;
+            const auto i = v.get<std::int64_t>();
+            if (i < std::int64_t(lo) || i > std::int64_t(hi)) return false;
+            out = T(i);
+            return true;
+        }
+    }
+    const json& j_;
+    std::string where_;
+    std::string& reason_;
+};
+
+// The shortest decimal that reads back as the same float.
+double shortest(float f) {
+    char buf[32];
+    for (int p = 6; p <= 9; ++p) {
+        std::snprintf(buf, sizeof buf, "%.*g", p, double(f));
+        if (std::strtof(buf, nullptr) == f) break;
+    }
+    return std::strtod(buf, nullptr);
+}
+
+template <std::size_t N, class T>
+json array_of(const std::array<T, N>& a) {
+    json out = json::array();
+    for (const T& x : a) out.push_back(x);
+    return out;
+}
+}  // namespace
+
+bool Saved_game::Decided() const {
+    if (decided) return true;
+    for (int k : crim_massiv)
+        if (k >= 0 && std::size_t(k) < people.size() && !people[std::size_t(k)].prison) return false;
+    return true;
+}
+
+std::string Saved_game::To_json() const {
+    json j = json::object();
+    j["v"] = version;
+    j["type"] = house.type;
+    j["mission"] = house.mission;
+    j["sus_quan"] = house.sus_quan;
+    j["crim_quan"] = house.crim_quan;
+    j["diff"] = shortest(house.diff);
+    j["no_day_limit"] = house.no_day_limit;
+    j["seed"] = house.seed;
+    j["challenge"] = challenge;
+    j["rng"] = array_of(rng);
+    j["day"] = day;
+    j["actions_last"] = actions_last;
+    j["actions_buy"] = actions_buy;
+    j["medal_spend"] = medal_spend;
+    j["skill_use_num"] = skill_use_num;
+    j["skill_use_bool"] = skill_use_bool;
+    j["skill_quan"] = skill_quan;
+    j["crim_massiv"] = crim_massiv;
+    j["kill_sus"] = kill_sus;
+    j["kill_motiv"] = kill_motiv;
+    j["kill_motiv_see"] = kill_motiv_see;
+    j["kill_crim"] = kill_crim;
+    json people_j = json::array();
+    for (const Saved_person& p : people) {
+        json q = json::object();
+        q["sin"] = p.sin;
+        q["emo"] = p.emo;
+        q["suspected"] = p.suspected;
+        q["suspected_pl"] = p.suspected_pl;
+        q["crim"] = p.crim;
+        q["man"] = p.man;
+        q["prison"] = p.prison;
+        q["dead"] = p.dead;
+        q["sin_see"] = p.sin_see;
+        q["emo_see"] = p.emo_see;
+        q["conflict_sus"] = array_of(p.conflict_sus);
+        q["conflict_type"] = array_of(p.conflict_type);
+        q["conflict_see"] = array_of(p.conflict_see);
+        q["skill_use"] = array_of(p.skill_use);
+        q["avatar"] = p.avatar;
+        q["name_string"] = p.name_string;
+        people_j.push_back(std::move(q));
+    }
+    j["people"] = std::move(people_j);
+    j["opened"] = opened;
+    j["decided"] = decided;
+    j["fon"] = fon;
+    j["night_step"] = night_step;
+    j["night_left"] = shortest(night_left);
+    j["night_clue"] = night_clue;
+    j["list_open"] = list_open;
+    j["sus_win"] = sus_win;
+    j["dead_win"] = dead_win;
+    j["detect_pan"] = detect_pan;
+    j["menu_confirm"] = menu_confirm;
+    json windows_j = json::array();
+    for (const Saved_window& w : windows) {
+        json q = json::object();
+        q["kind"] = w.kind;
+        q["title"] = w.title;
+        q["info"] = w.info_text;
+        q["sus_1"] = w.sus_1;
+        q["sus_2"] = w.sus_2;
+        q["picture"] = w.picture;
+        windows_j.push_back(std::move(q));
+    }
+    j["windows"] = std::move(windows_j);
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::string& reason) {
+    reason.clear();
+    const json j = json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        reason = "not a JSON object";
+        return std::nullopt;
+    }
+    Saved_game g;
+    Fields f(j, "", reason);
+    int v = 0;
+    f.num("v", v, 0, 1000);
+    if (f.ok() && v != version) f.fault("version " + std::to_string(v) + " unknown");
+    Case_code& c = g.house;
+    f.num("type", c.type, 0, 1);
+    f.num("mission", c.mission, 0, 29);
+    f.num("sus_quan", c.sus_quan, 2, 20);
+    f.num("crim_quan", c.crim_quan, 1, 4);
+    f.num("diff", c.diff, 0.01f, 100.0f);
+    f.flag("no_day_limit", c.no_day_limit);
+    f.num("seed", c.seed, std::uint64_t(0), UINT64_MAX);
+    f.flag("challenge", g.challenge);
+    std::vector<std::uint32_t> state;
+    f.list("rng", state, 4, 4, std::uint32_t(0), UINT32_MAX);
+    if (f.ok()) {
+        for (std::size_t i = 0; i < 4; ++i) g.rng[i] = state[i];
+        if ((g.rng[0] | g.rng[1] | g.rng[2] | g.rng[3]) == 0) f.fault("rng all zero");
+    }
+    f.num("day", g.day, 1, 10000);
+    f.num("actions_last", g.actions_last, -1000, 1000);
+    f.num("actions_buy", g.actions_buy, 0, 1000);
+    f.num("medal_spend", g.medal_spend, 0, INT32_MAX);
+    f.num("skill_use_num", g.skill_use_num, 0, 4);
+    f.flag("skill_use_bool", g.skill_use_bool);
+    f.list("skill_quan", g.skill_quan, 5, 5, -1000, 1000000);
+    const int n = c.sus_quan;
+    if (f.ok() && c.crim_quan >= n) f.fault("as many killers as people");
+    f.list("crim_massiv", g.crim_massiv, std::size_t(c.crim_quan), std::size_t(c.crim_quan), 0, n - 1);
+    f.list("kill_sus", g.kill_sus, 20, 20, 0, 30);
+    f.list("kill_motiv", g.kill_motiv, 20, 20, 0, 30);
+    f.flags("kill_motiv_see", g.kill_motiv_see, 20);
+    f.list("kill_crim", g.kill_crim, 20, 20, 0, 30);
+    if (!f.ok()) return std::nullopt;
+
+    const json* people = f.at("people");
+    if (people && (!people->is_array() || int(people->size()) != n)) f.fault("people: not one per person");
+    if (!f.ok()) return std::nullopt;
+    for (const json& q : *people) {
+        if (!q.is_object()) {
+            f.fault("people: a person that is not an object");
+            break;
+        }
+        Saved_person p;
+        Fields pf(q, "person " + std::to_string(g.people.size()) + ": ", reason);
+        pf.num("sin", p.sin, 0, 3);
+        pf.num("emo", p.emo, 0, 3);
+        pf.num("suspected", p.suspected, 0, 3);
+        pf.num("suspected_pl", p.suspected_pl, 0, 3);
+        pf.flag("crim", p.crim);
+        pf.flag("man", p.man);
+        pf.flag("prison", p.prison);
+        pf.flag("dead", p.dead);
+        pf.flag("sin_see", p.sin_see);
+        pf.flag("emo_see", p.emo_see);
+        std::vector<int> ints;
+        std::vector<bool> bools;
+        pf.list("conflict_sus", ints, 3, 3, 0, 30);
+        for (std::size_t i = 0; pf.ok() && i < 3; ++i) {
+            if (ints[i] != 30 && ints[i] >= n) pf.fault("conflict with nobody of the house");
+            p.conflict_sus[i] = ints[i];
+        }
+        pf.list("conflict_type", ints, 3, 3, 0, 2);
+        for (std::size_t i = 0; pf.ok() && i < 3; ++i) p.conflict_type[i] = ints[i];
+        pf.flags("conflict_see", bools, 3);
+        for (std::size_t i = 0; pf.ok() && i < 3; ++i) p.conflict_see[i] = bools[i];
+        pf.list("skill_use", ints, 5, 5, 0, 1000000);
+        for (std::size_t i = 0; pf.ok() && i < 5; ++i) p.skill_use[i] = ints[i];
+        pf.text("avatar", p.avatar);
+        pf.text("name_string", p.name_string);
+        if (pf.ok() && p.prison && !p.crim) pf.fault("an innocent in prison");
+        if (pf.ok() && p.prison && p.dead) pf.fault("dead and in prison");
+        if (!pf.ok()) return std::nullopt;
+        g.people.push_back(std::move(p));
+    }
+
+    // The killers, the people and the murder log must tell one story.
+    std::set<int> killers(g.crim_massiv.begin(), g.crim_massiv.end());
+    if (int(killers.size()) != c.crim_quan) f.fault("a killer listed twice");
+    for (int i = 0; f.ok() && i < n; ++i)
+        if (g.people[std::size_t(i)].crim != (killers.count(i) == 1)) f.fault("the killers do not match the people");
+    bool free_entry = false;
+    for (std::size_t k = 0; f.ok() && k < 20; ++k) {
+        const int victim = g.kill_sus[k], motive = g.kill_motiv[k], killer = g.kill_crim[k];
+        if (motive == 30) {
+            free_entry = true;
+            if (victim != 30 || killer != 30) f.fault("murder log: a victim without a motive");
+            continue;
+        }
+        if (free_entry) f.fault("murder log: a gap");
+        else if (motive > 3 || victim >= n || !g.people[std::size_t(victim)].dead || g.people[std::size_t(victim)].crim)
+            f.fault("murder log: a victim who is not a dead innocent");
+        else if (killer != 30 && killers.count(killer) == 0) f.fault("murder log: a murderer who is no killer");
+    }
+
+    f.flag("opened", g.opened);
+    f.flag("decided", g.decided);
+    f.text("fon", g.fon);
+    f.num("night_step", g.night_step, 0, 2);
+    f.num("night_left", g.night_left, 0.0f, 3.5f);
+    f.num("night_clue", g.night_clue, -1, 1000);
+    f.flag("list_open", g.list_open);
+    f.num("sus_win", g.sus_win, 0, 30);
+    f.num("dead_win", g.dead_win, 0, 30);
+    f.flag("detect_pan", g.detect_pan);
+    f.flag("menu_confirm", g.menu_confirm);
+    if (f.ok() && ((g.sus_win != 30 && g.sus_win >= n) || (g.dead_win != 30 && g.dead_win >= n)))
+        f.fault("a window of nobody of the house");
+    const json* windows = f.at("windows");
+    if (windows && (!windows->is_array() || windows->size() > 100)) f.fault("windows: not a list");
+    if (!f.ok()) return std::nullopt;
+    for (const json& q : *windows) {
+        if (!q.is_object()) {
+            f.fault("windows: a window that is not an object");
+            break;
+        }
+        Saved_window w;
+        Fields wf(q, "window " + std::to_string(g.windows.size()) + ": ", reason);
+        wf.num("kind", w.kind, 0, 3);
+        wf.text("title", w.title);
+        wf.text("info", w.info_text);
+        wf.num("sus_1", w.sus_1, 0, 30);
+        wf.num("sus_2", w.sus_2, 0, 30);
+        wf.text("picture", w.picture);
+        const bool one_needed = w.kind != Saved_window::info, two_needed = w.kind == Saved_window::pair;
+        if (wf.ok() && ((one_needed && w.sus_1 >= n) || (two_needed && w.sus_2 >= n))) wf.fault("nobody of the house");
+        if (!wf.ok()) return std::nullopt;
+        g.windows.push_back(std::move(w));
+    }
+    if (!f.ok()) return std::nullopt;
+    return g;
+}

@@ -1,0 +1,66 @@
+// A running game as it is stored under its own key, beside the record: everything needed to
+// go on with it after the page was closed, down to where the game's random sequence stands.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/Case_code.h"
+
+struct Saved_person {
+    int sin = 0, emo = 0, suspected = 0, suspected_pl = 0;
+    bool crim = false, man = false, prison = false, dead = false, sin_see = false, emo_see = false;
+    std::array<int, 3> conflict_sus{30, 30, 30};
+    std::array<int, 3> conflict_type{0, 0, 0};
+    std::array<bool, 3> conflict_see{false, false, false};
+    std::array<int, 5> skill_use{0, 0, 0, 0, 0};
+    std::string avatar, name_string;
+    friend bool operator==(const Saved_person&, const Saved_person&) = default;
+};
+
+// One open clue or title-and-text window. Texts are kept as table rows ("wrd:41") where they
+// are rows, so a window reopens in the language of the moment.
+struct Saved_window {
+    enum Kind { info = 0, pair = 1, one = 2, plain = 3 };
+    int kind = info;
+    std::string title, info_text;
+    int sus_1 = 30, sus_2 = 30;  // the people shown, 30 for none
+    std::string picture;
+    friend bool operator==(const Saved_window&, const Saved_window&) = default;
+};
+
+struct Saved_game {
+    static constexpr int version = 1;
+
+    Case_code house;            // mission or own-game settings, and the seed
+    bool challenge = false;     // played without campaign rewards or stars
+    std::array<std::uint32_t, 4> rng{};
+    int day = 1, actions_last = 3, actions_buy = 0, medal_spend = 0, skill_use_num = 0;
+    bool skill_use_bool = false;
+    std::vector<int> skill_quan, crim_massiv, kill_sus, kill_motiv, kill_crim;
+    std::vector<bool> kill_motiv_see;
+    std::vector<Saved_person> people;
+    bool opened = false;        // the opening murder has happened
+    bool decided = false;       // the verdict has been given
+    std::string fon;            // the background picture
+    int night_step = 0;         // 0 day, 1 the first second of the night, 2 after the day broke
+    float night_left = 0;       // seconds still to wait in that step
+    int night_clue = -1;        // the tip shown, a row of the tips
+    bool list_open = false;     // the suspect list (with a waiting skill when skill_use_bool)
+    int sus_win = 30, dead_win = 30;  // the person whose window is open, 30 for none
+    bool detect_pan = false, menu_confirm = false;
+    std::vector<Saved_window> windows;  // oldest first
+
+    // Decided by its verdict, or with every killer already in prison.
+    bool Decided() const;
+
+    std::string To_json() const;
+    // Nothing, with the reason, for text that is not a whole, consistent game.
+    static std::optional<Saved_game> From_json(std::string_view text, std::string& reason);
+
+    friend bool operator==(const Saved_game&, const Saved_game&) = default;
+};
