@@ -23,5 +23,10 @@ struct Case_code {
     // own-game settings the panel cannot make, or a wrong check symbol.
     static std::optional<Case_code> Read(std::string_view text);
 
-    friend bool operator==(const Case_code&, const Case_code&) = default;
+    // The same house: a mission's size comes with the mission, so only an own game's settings count.
+    friend bool operator==(const Case_code& a, const Case_code& b) {
+        if (a.type != b.type || a.seed != b.seed) return false;
+        if (a.type == 0) return a.mission == b.mission;
+        return a.sus_quan == b.sus_quan && a.crim_quan == b.crim_quan && a.diff == b.diff && a.no_day_limit == b.no_day_limit;
+    }
 };

@@ -93,7 +93,7 @@ void Inter::Restore(const Saved_game& g) {
     if (Suspect* p = who(g.dead_win)) Open_sus_info_for_dead(p);
     if (g.menu_confirm && menu_confirm) menu_confirm->set_active(true);
     for (const Saved_window& w : g.windows) {
-        const std::string title = Txt::Text_of(w.title), info = Txt::Text_of(w.info_text);
+        const std::string_view title = Txt::Text_of(w.title), info = Txt::Text_of(w.info_text);
         Suspect* a = who(w.sus_1);
         Suspect* b = who(w.sus_2);
         if (w.kind == Saved_window::info) data->Info_win(title, info);

@@ -33,6 +33,143 @@ void Main_screen::start() {
     if (land_txt) land_txt->set_text(languages::Name(engine().prefs().get_string(pref_keys::land_code)));
     S = this;
     Up_price_tag();
+    Check_stored_game();
+    Read_case_link();
+}
+
+void Main_screen::Check_stored_game() {
+    Prefs& prefs = engine().prefs();
+    stored_game.reset();
+    if (prefs.has(pref_keys::game)) {
+        std::string reason;
+        auto g = Saved_game::From_json(prefs.get_string(pref_keys::game), reason);
+        const bool fits_mission = !g || g->house.type != 0 ||
+                                  (g->house.sus_quan == Data::miss_sus_quan[std::size_t(g->house.mission)] &&
+                                   g->house.crim_quan == Data::miss_crim_quan[std::size_t(g->house.mission)] &&
+                                   g->house.diff == Data::miss_diff[std::size_t(g->house.mission)]);
+        if (!g) {
+            // Only the game goes; the record is another key and stays as it is.
+            engine().app().log("stored game discarded: " + reason);
+        } else if (g->Decided()) {
+            engine().app().log("stored game discarded: it was decided");
+        } else if (!fits_mission) {
+            engine().app().log("stored game discarded: it does not fit its mission");
+        } else {
+            stored_game = std::move(g);
+        }
+        if (!stored_game) prefs.remove(pref_keys::game);
+    }
+    if (continue_btn) continue_btn->set_active(stored_game.has_value());
+    if (continue_txt && stored_game) {
+        const Case_code& h = stored_game->house;
+        const std::string day = std::to_string(stored_game->day);
+        continue_txt->set_text(h.type == 0 ? Txt::Format(Txt::house[1], {std::to_string(h.mission + 1), day})
+                                           : Txt::Format(Txt::house[2], {day}));
+    }
+}
+
+void Main_screen::Continue() {
+    if (!stored_game || !data) return;
+    data->sound_list.play();
+    const Case_code& h = stored_game->house;
+    Data::type = h.type;
+    Data::miss_play_num = h.mission;
+    Data::sus_quan = h.sus_quan;
+    Data::crim_quan = h.crim_quan;
+    Data::diff = h.diff;
+    Data::no_day_limit = h.no_day_limit;
+    Data::resume = std::move(stored_game);
+    stored_game.reset();
+    data->Save_data();
+    if (load_screen) load_screen->set_active(true);
+    engine().load_scene("Game");
+}
+
+void Main_screen::Before_new_game(std::function<void()> start) {
+    if (!stored_game) {
+        start();
+        return;
+    }
+    after_discard_ = std::move(start);
+    if (discard_pan) discard_pan->set_active(true);
+}
+
+void Main_screen::Discard_yes() {
+    engine().prefs().remove(pref_keys::game);
+    stored_game.reset();
+    if (continue_btn) continue_btn->set_active(false);
+    if (discard_pan) discard_pan->set_active(false);
+    if (auto go = std::exchange(after_discard_, {})) go();
+}
+
+void Main_screen::Discard_no() {
+    if (data) data->sound_list.play();
+    after_discard_ = {};
+    if (discard_pan) discard_pan->set_active(false);
+}
+
+bool Main_screen::Opened(const Case_code& c) const {
+    if (!save) return false;
+    if (c.type != 0) return save->pl_level_open;
+    const auto m = std::size_t(c.mission);
+    return m == 0 || (m - 1 < save->miss_rezult.size() && save->miss_rezult[m - 1] >= 1);
+}
+
+void Main_screen::Read_case_link() {
+    if (case_link_read) return;
+    case_link_read = true;
+    const std::string text = engine().app().launch_parameter("case");
+    if (text.empty() || !data) return;
+    offered_case_ = Case_code::Read(text);
+    if (!offered_case_) {
+        data->Info_win(Txt::house[21], Txt::house[22]);
+        return;
+    }
+    const Case_code& c = *offered_case_;
+    if (case_pan) case_pan->set_active(true);
+    if (case_pan_info)
+        case_pan_info->set_text(
+            c.type == 0 ? Txt::Format(Txt::house[17], {std::to_string(c.mission + 1), std::to_string(Data::miss_sus_quan[std::size_t(c.mission)]),
+                                                       std::to_string(Data::miss_crim_quan[std::size_t(c.mission)])})
+                        : Txt::Format(Txt::house[18], {std::to_string(c.sus_quan), std::to_string(c.crim_quan),
+                                                       Data::Num(double(c.diff * 100.0f))}));
+    if (case_pan_note) {
+        case_pan_note->set_active(!Opened(c));
+        case_pan_note->set_text(c.type == 0 ? Txt::house[19] : Txt::house[24]);
+    }
+}
+
+void Main_screen::Case_play() {
+    if (!offered_case_ || !data) return;
+    const Case_code c = *offered_case_;
+    if (case_pan) case_pan->set_active(false);
+    data->sound_list.play();
+    Before_new_game([this, c] {
+        // The same house as the sharer's: their mission or settings, their seed.
+        Data::type = c.type;
+        if (c.type == 0) {
+            Data::miss_play_num = c.mission;
+        } else {
+            Data::sus_quan = c.sus_quan;
+            Data::crim_quan = c.crim_quan;
+            Data::diff = c.diff;
+            Data::no_day_limit = c.no_day_limit;
+        }
+        Data::challenge = !Opened(c);
+        Data::next_seed = c.seed;
+        Start_chosen_game();
+    });
+}
+
+void Main_screen::Case_later() {
+    if (data) data->sound_list.play();
+    if (case_pan) case_pan->set_active(false);
+}
+
+void Main_screen::Start_chosen_game() {
+    if (data) data->Save_data();
+    if (load_screen) load_screen->set_active(true);
+    engine().load_scene("Game");
 }
 
 void Main_screen::Detect_language() {

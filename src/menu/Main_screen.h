@@ -1,9 +1,13 @@
 // The menu scene's controller: prepares the menu at every start and hosts its entry points.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/Case_code.h"
+#include "game/Saved_game.h"
 #include "platform/Behaviour.h"
 #include "platform/Node.h"
 
@@ -34,6 +38,15 @@ public:
     Node* miss_pan_stars_all = nullptr;  // "12/90"
     Node* miss_pan_medal = nullptr;
     Node* miss_pan_key = nullptr;
+    Node* continue_btn = nullptr;        // goes on with the stored game
+    Node* continue_txt = nullptr;        // which game and day
+    Node* discard_pan = nullptr;         // "start a new one and close the stored game?"
+    Node* case_pan = nullptr;            // a shared case, before it is played
+    Node* case_pan_info = nullptr;
+    Node* case_pan_note = nullptr;       // why it is played as a challenge, when it is
+
+    std::optional<Saved_game> stored_game;  // the game to go on with, if any
+    static inline bool case_link_read = false;  // the address's case is offered once per run
 
     // Before the fixed labels start, so that the very first menu already speaks the
     // language found on the first start.
@@ -56,9 +69,23 @@ public:
     void Land_pan_close();
     void Rules();
 
+    // ---- Going on with a stored game, and shared cases ----
+    void Continue();
+    void Before_new_game(std::function<void()> start);  // asks first while a stored game waits
+    void Discard_yes();
+    void Discard_no();
+    void Case_play();
+    void Case_later();
+    bool Opened(const Case_code& c) const;  // the player may play this house for rewards
+
     static constexpr int stars_per_mission = 3;
 
 private:
     void Detect_language();
     static inline std::string choosing_land;  // the language whose table is on its way, if any
+    void Check_stored_game();
+    void Read_case_link();
+    void Start_chosen_game();
+    std::function<void()> after_discard_;
+    std::optional<Case_code> offered_case_;
 };

@@ -42,6 +42,13 @@ inline Node& fixed_label(Node& parent, std::string_view name, int row) {
     return n;
 }
 
+// The same, from the table of resumed games, case files and shared cases.
+inline Node& house_label(Node& parent, std::string_view name, int row) {
+    Node& n = label(parent, name);
+    parent.scene().add<Localizate_plus>(n, row, &Txt::house);
+    return n;
+}
+
 inline Node& icon_button(Node& parent, std::string_view name, const char* picture, std::function<void()> on_press) {
     Node& b = button(parent, name, std::move(on_press), part_image);
     b.set_picture(picture);

@@ -33,6 +33,38 @@ void language_list(Node& canvas, Main_screen& ms) {
     });
 }
 
+// "Start a new investigation and close the one in progress?"
+void discard_window(Node& canvas, Main_screen& ms) {
+    Node& pan = panel(canvas, "discard_pan", false);
+    ms.discard_pan = &pan;
+    pan.build_on_first_show([&ms, &pan](Node&) {
+        Node& box = panel(pan, "discard_box");
+        house_label(box, "discard_title", 3);
+        house_label(box, "discard_info", 4);
+        Node& row = panel(box, "discard_row");
+        Node& yes = button(row, "discard_yes", [&ms] { ms.Discard_yes(); }, part_text);
+        yes.scene().add<Localizate_plus>(yes, 1);
+        Node& no = button(row, "discard_no", [&ms] { ms.Discard_no(); }, part_text);
+        no.scene().add<Localizate_plus>(no, 2);
+    });
+}
+
+// A shared case, offered before it is played.
+void case_window(Node& canvas, Main_screen& ms) {
+    Node& pan = panel(canvas, "case_pan", false);
+    ms.case_pan = &pan;
+    Node& box = panel(pan, "case_box");
+    image(box, "case_im", "icon/detective");
+    house_label(box, "case_title", 16);
+    ms.case_pan_info = &label(box, "case_pan_info");
+    ms.case_pan_note = &label(box, "case_pan_note");
+    Node& row = panel(box, "case_row");
+    Node& play = button(row, "case_play", [&ms] { ms.Case_play(); }, part_text);
+    play.scene().add<Localizate_plus>(play, 20, &Txt::house);
+    Node& later = button(row, "case_later", [&ms] { ms.Case_later(); }, part_text);
+    later.scene().add<Localizate_plus>(later, 0);
+}
+
 // A menu button: an icon and a fixed label.
 Node& menu_button(Node& parent, std::string name, const char* icon, int row, std::function<void()> on_press) {
     Node& b = button(parent, std::move(name), std::move(on_press), part_image | part_text);
@@ -89,6 +121,13 @@ void build_main(Scene& scene) {
 
     // The main actions sit low on the screen, under the thumb.
     Node& actions = panel(menu, "main_buttons");
+    Node& go_on = button(actions, "continue_btn", [&ms] { ms.Continue(); }, part_image);
+    go_on.set_picture("icon/detective");
+    go_on.set_active(false);
+    Node& go_on_words = panel(go_on, "continue_words");
+    house_label(go_on_words, "continue_title", 0);
+    ms.continue_btn = &go_on;
+    ms.continue_txt = &label(go_on_words, "continue_txt");
     menu_button(actions, "miss_pan_open", "icon/detective", 11, [&ms] { ms.Miss_pan_open(); });
     Node& own = menu_button(actions, "pl_game_btn", "icon/people", 12, [&ms] { ms.Pl_game(); });
     Node& tag = panel(own, "pl_game_but_price");
@@ -108,6 +147,8 @@ void build_main(Scene& scene) {
 
     build_wiki(canvas);
     language_list(canvas, ms);
+    discard_window(canvas, ms);
+    case_window(canvas, ms);
     // Above the map that may open by itself after a campaign game.
     build_prompts(canvas);
 

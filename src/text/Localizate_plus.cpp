@@ -25,8 +25,8 @@ std::size_t utf16_units(std::string_view s) {
 void Localizate_plus::start() {
     txt = (node().parts() & part_text) ? &node() : nullptr;
     if (!txt) return;
-    if (text_id < 0 || text_id >= int(Txt::loc_plus.size())) return;
-    const Txt::Row row = Txt::loc_plus[std::size_t(text_id)];
+    if (!table || text_id < 0 || text_id >= int(table->size())) return;
+    const Txt::Row row = (*table)[std::size_t(text_id)];
     txt->set_text(row);
     if (wide_script(engine().prefs()) && utf16_units(row) > 20) {
         txt->set_best_fit(false);

@@ -186,8 +186,8 @@ std::string Txt::Ref(std::string_view shown) {
     return "=" + std::string(shown);
 }
 
-std::string Txt::Text_of(std::string_view ref) {
-    if (!ref.empty() && ref[0] == '=') return std::string(ref.substr(1));
+std::string_view Txt::Text_of(std::string_view ref) {
+    if (!ref.empty() && ref[0] == '=') return ref.substr(1);
     const std::size_t colon = ref.find(':');
     if (colon == std::string_view::npos) return {};
     std::size_t i = 0;
@@ -198,7 +198,7 @@ std::string Txt::Text_of(std::string_view ref) {
         i = i * 10 + std::size_t(c - '0');
     }
     for (const auto& [name, table] : ref_tables)
-        if (ref.substr(0, colon) == name) return i < table->size() ? std::string((*table)[i]) : std::string();
+        if (ref.substr(0, colon) == name) return i < table->size() ? (*table)[i] : Row{};
     return {};
 }
 

@@ -32,6 +32,7 @@ public:
     static inline std::vector<Row> clue;
     static inline std::vector<Row> icons_title;
     static inline std::vector<Row> icons_info;
+    static inline std::vector<Row> house;               // going on with a game, the case file, shared cases
 
     // Russian first, then the loaded language of the code stored under "Land", compared exactly.
     static void Ini_text(const Prefs& prefs);
@@ -52,7 +53,8 @@ public:
     // A shown text as a reference that outlives a language change: "wrd:41" when it is a row
     // of a table, else "=" and the text itself. Text_of gives the row in today's language.
     static std::string Ref(std::string_view shown);
-    static std::string Text_of(std::string_view ref);
+    // The row itself (or the text inside `ref`), so that a window made from it refers to it again.
+    static std::string_view Text_of(std::string_view ref);
 
     // Fills "{0}", "{1}", ... with the arguments; anything else is copied as it stands.
     static std::string Format(std::string_view row, std::initializer_list<std::string_view> args);

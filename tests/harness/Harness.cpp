@@ -45,7 +45,10 @@ void Scripted_files::finish() {
     }
 }
 
-void Harness::Reset_statics() { Data::Reset_choice(); }
+void Harness::Reset_statics() {
+    Data::Reset_choice();
+    Main_screen::case_link_read = false;
+}
 
 void Harness::ad_event(int id, Ad_event kind, std::string_view a, std::string_view b) {
     std::string unit;

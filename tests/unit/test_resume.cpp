@@ -1,0 +1,286 @@
+// Going on with an interrupted game: what is stored, what comes back, and that the game goes
+// on with the very draws it would have made.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/Data.h"
+#include "game/Saved_game.h"
+#include "harness/Harness.h"
+#include "investigation/Inter.h"
+#include "investigation/Suspect.h"
+#include "menu/Main_screen.h"
+#include "platform/Scene.h"
+
+namespace {
+// One player's page: its storage outlives reloads, as local storage does.
+struct Page {
+    Harness::Store store{{"Land", "en"},
+                         {"Save", R"({"miss_rezult":[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1],)"
+                                  R"("start_message":true,"medal":500})"}};
+    std::unique_ptr<Harness> h;
+
+    Page() { Open(); }
+    void Open() {
+        h.reset();
+        h = std::make_unique<Harness>(5, &store);
+        h->app.launch["seed"] = "4242";
+        h->load("Main");
+    }
+    void Reload() {
+        h->engine.app_quit();  // the page is left, as by a reload
+        Open();
+    }
+    void Start_mission(int index) {
+        h->press("miss_pan_open");
+        h->press(h->get("miss_proxy[" + std::to_string(index) + "]", "button"));
+        h->advance(0.2f);
+    }
+    void Close_windows() {
+        for (;;) {
+            Node* top = nullptr;
+            for (Node* c : Data::S->canvas->children())
+                if (c->alive() && (c->name() == "detect_win" || c->name() == "info_win")) top = c;
+            if (!top) return;
+            h->press(*top->find("close"));
+        }
+    }
+    // The n-th person alive and free: the same person in every run of one house.
+    void Tap_card(int n) {
+        if (!h->shown("all_sus_pan")) h->press("main_sus_btn");
+        for (const Suspect* s : Data::S->suspect)
+            if (!s->dead && !s->prison && n-- == 0) {
+                h->press(h->get("suspect_all[" + std::to_string(s->num) + "]", "avatar_im"));
+                return;
+            }
+        ADD_FAILURE() << "nobody left to tap";
+    }
+    void Skill(int num) { h->press("skill[" + std::to_string(num) + "]"); }
+    std::string State() const { return Inter::S->Capture().To_json(); }
+    Saved_game Stored() const {
+        std::string reason;
+        auto g = Saved_game::From_json(store.at("Game"), reason);
+        EXPECT_TRUE(g.has_value()) << reason;
+        return g ? *g : Saved_game{};
+    }
+};
+
+// A day of play: a poll that waits for its person, a search, a look at a dossier.
+void Morning(Page& p) {
+    p.Close_windows();
+    p.Skill(0);
+    p.Tap_card(1);
+    p.Close_windows();
+    p.Tap_card(2);
+    p.h->press("sus_win_skill[1]");
+}
+
+// The rest of the game after the interruption: the same taps in every run.
+void Afternoon(Page& p) {
+    p.h->advance(4.0f);
+    p.Close_windows();
+    p.Skill(2);
+    p.Close_windows();
+    p.Skill(1);
+    p.Tap_card(3);
+    p.Close_windows();
+    p.h->press("main_bed");
+    p.h->advance(4.0f);
+    p.Close_windows();
+}
+
+TEST(Resume, AGameStoppedInTheNightGoesOnToTheSameEnd) {
+    std::string uninterrupted;
+    {
+        Page p;
+        p.Start_mission(0);
+        Morning(p);
+        p.h->press("main_bed");
+        p.h->advance(0.5f);
+        Afternoon(p);
+        uninterrupted = p.State();
+    }
+    Page p;
+    p.Start_mission(0);
+    Morning(p);
+    p.h->press("main_bed");
+    p.h->advance(0.5f);  // dusk: the new day has not broken yet
+    const std::string at_stop = p.State();
+    p.h->engine.app_paused(true);
+    EXPECT_EQ(p.store.at("Game"), at_stop) << "the page hidden stores the game as it stands";
+    EXPECT_EQ(p.Stored().night_step, 1);
+
+    p.Reload();
+    ASSERT_TRUE(p.h->shown("continue_btn"));
+    EXPECT_EQ(p.h->text("continue_txt"), "Mission 1, day 1");
+    p.h->press("continue_btn");
+    ASSERT_NE(Inter::S, nullptr);
+    EXPECT_EQ(p.State(), at_stop) << "the whole state comes back, night and windows included";
+    EXPECT_TRUE(p.h->shown("night"));
+    Afternoon(p);
+    EXPECT_EQ(p.State(), uninterrupted) << "and the game goes on with the draws it would have made";
+}
+
+TEST(Resume, AWaitingSkillComesBackWaitingAndDrawsTheSame) {
+    std::string uninterrupted;
+    {
+        Page p;
+        p.Start_mission(2);
+        Morning(p);
+        p.Close_windows();
+        p.h->advance(0.1f);
+        p.Skill(4);  // the arrest waits for its person
+        p.Tap_card(5);
+        Afternoon(p);
+        uninterrupted = p.State();
+    }
+    Page p;
+    p.Start_mission(2);
+    Morning(p);
+    p.Close_windows();
+    p.h->advance(0.1f);
+    p.Skill(4);
+    ASSERT_TRUE(p.h->shown("all_sus_pan"));
+    const std::string waiting = p.State();
+    p.Reload();  // no pause first: leaving the page is a store moment of its own
+    p.h->press("continue_btn");
+    EXPECT_EQ(p.State(), waiting);
+    EXPECT_TRUE(p.h->shown("all_sus_pan_skill_info"));
+    EXPECT_TRUE(Data::S->skill_use_bool);
+    p.Tap_card(5);
+    Afternoon(p);
+    EXPECT_EQ(p.State(), uninterrupted);
+}
+
+TEST(Resume, OpenWindowsAndDossiersComeBackInTheirOrder) {
+    Page p;
+    p.Start_mission(4);
+    p.Close_windows();
+    p.Skill(2);  // observation: one or more windows
+    p.Skill(3);  // experts
+    p.Tap_card(0);
+    const Saved_game before = Inter::S->Capture();
+    ASSERT_GE(before.windows.size(), 2u);
+    ASSERT_NE(before.sus_win, 30);
+    p.Reload();
+    p.h->press("continue_btn");
+    EXPECT_EQ(Inter::S->Capture().To_json(), before.To_json());
+    EXPECT_TRUE(p.h->shown("sus_win"));
+    EXPECT_EQ(p.h->text("sus_win_title"), Data::S->suspect[std::size_t(before.sus_win)]->name_string);
+}
+
+TEST(Resume, LeavingThroughTheMenuKeepsTheGameForLater) {
+    Page p;
+    p.Start_mission(0);
+    p.Close_windows();
+    p.h->press("main_menu_btn");
+    p.h->press("menu_confirm_yes");
+    ASSERT_TRUE(p.h->shown("continue_btn"));
+    EXPECT_TRUE(p.store.count("Game"));
+}
+
+TEST(Resume, ANewGameFirstAsksThenClosesTheStoredOne) {
+    Page p;
+    p.Start_mission(0);
+    const std::string stored_house = Inter::S->Capture().To_json();
+    p.Reload();
+    p.h->press("miss_pan_open");
+    p.h->press(p.h->get("miss_proxy[0]", "button"));
+    ASSERT_TRUE(p.h->shown("discard_pan")) << "asked first";
+    EXPECT_EQ(Inter::S, nullptr);
+    p.h->press("discard_no");
+    EXPECT_FALSE(p.h->shown("discard_pan"));
+    EXPECT_TRUE(p.h->shown("continue_btn"));
+    EXPECT_TRUE(p.store.count("Game"));
+    p.h->press(p.h->get("miss_proxy[0]", "button"));
+    p.h->press("discard_yes");
+    ASSERT_NE(Inter::S, nullptr);
+    EXPECT_FALSE(Data::resume.has_value());
+    EXPECT_EQ(Data::S->day, 1);
+}
+
+TEST(Resume, ADamagedOrDecidedGameIsDiscardedAndTheRecordStaysAsItWas) {
+    std::string good;
+    {
+        Page p;
+        p.Start_mission(0);
+        p.h->engine.app_paused(true);
+        good = p.store.at("Game");
+    }
+    const auto with = [&good](const std::string& from, const std::string& to) {
+        std::string s = good;
+        const std::size_t at = s.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? s : s.replace(at, from.size(), to);
+    };
+    struct Case {
+        std::string text, reason;
+    };
+    const Case cases[] = {
+        {"", "not a JSON object"},
+        {"{\"v\":1", "not a JSON object"},
+        {good.substr(0, good.size() / 2), "not a JSON object"},
+        {"[1,2,3]", "not a JSON object"},
+        {with("\"v\":1", "\"v\":9"), "version 9 unknown"},
+        {with("\"sin\":", "\"sin\":7,\"x\":"), "person 0: sin out of range"},
+        {with("\"people\":[{", "\"people\":[{},{"), "people: not one per person"},
+        {with("\"decided\":false", "\"decided\":true"), "it was decided"},
+        {with("\"sus_quan\":8", "\"sus_quan\":9"), "people: not one per person"},
+        {with("\"seed\":4242", "\"seed\":-1"), "seed out of range"},
+    };
+    for (const Case& c : cases) {
+        Page p;
+        p.store["Game"] = c.text;
+        const std::string record = p.store.at("Save");
+        p.Open();
+        EXPECT_FALSE(p.h->shown("continue_btn")) << c.reason;
+        EXPECT_EQ(p.store.count("Game"), 0u) << c.reason;
+        EXPECT_EQ(p.store.at("Save"), record) << "the record is never touched: " << c.reason;
+        EXPECT_NE(p.h->app.logged.find("stored game discarded: " + c.reason), std::string::npos) << p.h->app.logged;
+    }
+}
+
+TEST(Resume, RewardsArePaidOnceWhateverTheReloads) {
+    Page p;
+    p.Start_mission(0);
+    p.Close_windows();
+    p.h->engine.app_paused(true);
+    p.Reload();
+    p.h->press("continue_btn");
+    const int killer = Data::S->crim_massiv[0];
+    Inter::S->Open_sus_info(Data::S->suspect[std::size_t(killer)]);
+    p.h->press("sus_win_skill[4]");
+    ASSERT_TRUE(p.h->shown("rez_win"));
+    const int medals = Data::S->save.medal, reward = Data::S->rez_medals;
+    p.h->engine.app_paused(true);
+    EXPECT_EQ(p.store.count("Game"), 0u) << "a decided game is not kept";
+    p.h->press("rez_win_leave");
+    EXPECT_EQ(Data::S->save.medal, medals + reward);
+    p.Reload();
+    EXPECT_FALSE(p.h->shown("continue_btn"));
+    EXPECT_EQ(Data::S->save.medal, medals + reward);
+}
+
+TEST(Resume, EveryGameHasItsOwnSeedAndCaseCode) {
+    Harness::Store store{{"Land", "en"}, {"Save", R"({"start_message":true})"}};
+    Harness h(9, &store);
+    h.load("Main");
+    h.load("Game");
+    const Case_code first = Data::S->House();
+    EXPECT_LT(first.seed, 1u << Case_code::seed_bits);
+    EXPECT_EQ(Case_code::Read(first.Text()), first);
+    h.load("Game");
+    EXPECT_NE(Data::S->House().seed, first.seed) << "a new game, a new house";
+
+    // The same seed gives the same house, whatever was drawn before the game.
+    const auto house_of = [&h](int draws_before) {
+        for (int i = 0; i < draws_before; ++i) h.engine.app_rng().range(0, 100);
+        Data::next_seed = 777;
+        h.load("Game");
+        std::string names;
+        for (const Suspect* s : Data::S->suspect) names += s->name_string + (s->crim ? "*" : "") + ";";
+        return names + std::to_string(Data::S->kill_sus[0]);
+    };
+    EXPECT_EQ(house_of(0), house_of(13));
+}
+}  // namespace
