@@ -97,6 +97,9 @@ public:
     Node* rez_win_med_return_medals = nullptr;
     std::vector<Node*> rez_win_star;
     std::vector<Node*> rez_win_killers_avatar, rez_win_killers_mask, rez_win_killers_name;  // K slots
+    Node* rez_win_case_code = nullptr;   // "Case code: M12-7K3Q9"
+    Node* rez_win_challenge = nullptr;   // a shared case played without rewards says so
+    Template case_file_template;
 
     Template detect_win_template;
 
@@ -161,6 +164,7 @@ public:
     void Menu();
     void Menu_confirm_open();
     void Menu_confirm_close();
+    void Open_case_file();
     bool Over() const { return over_; }
     // While a night runs or once the game is decided the day's controls are closed: true then,
     // after playing the refusal sound. The page makes them unreachable; this is the second line.
@@ -174,6 +178,7 @@ private:
     bool Victim_left() const;
     Suspect& person(int num) const;
     static void Mask(Node* mask, const Suspect& s, const std::string& dead, const std::string& arrested);
+    void Show_house();  // the case code, and what a challenge does not pay
 
     // The night in steps, so that a stored night goes on where it stood.
     enum Night_step { day_time = 0, dusk = 1, after_daybreak = 2 };

@@ -1,6 +1,7 @@
 // The end of a game: the investigation panel, the verdict, the result window and its reward.
 #include "game/Currency.h"
 #include "game/Data.h"
+#include "investigation/Case_file.h"
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
 #include "platform/Engine.h"
@@ -59,11 +60,29 @@ void Inter::Win() {
     rez_win_keys->set_text(Data::Num(data->rez_keys));
     for (std::size_t i = 0; i < rez_win_star.size(); ++i)
         rez_win_star[i]->set_image_color(int(i) < stars ? colors::white : data->deact);
-    if (Data::type == 0) {
+    if (Data::challenge) {
+        // A shared case of a mission not yet open: the stars are shown, not earned.
+        data->rez_medals = data->rez_keys = 0;
+        rez_win_medals->set_text(Data::Num(0));
+        rez_win_keys->set_text(Data::Num(0));
+        rez_win_x2_but->set_active(false);
+    } else if (Data::type == 0) {
         if (Data::miss_play_num >= 0 && std::size_t(Data::miss_play_num) < save->miss_rezult.size())
             save->miss_rezult[std::size_t(Data::miss_play_num)] = stars;
         Data::miss_open_rezult = true;
     }
+    Show_house();
+}
+
+void Inter::Show_house() {
+    if (rez_win_case_code) rez_win_case_code->set_text(Txt::Format(Txt::house[15], {data->House().Text()}));
+    if (rez_win_challenge) rez_win_challenge->set_active(Data::challenge);
+}
+
+void Inter::Open_case_file() {
+    data->sound_list_long.play();
+    Node& win = data->Inst_in_canvas_return(case_file_template);
+    if (auto* f = win.get<Case_file>()) f->Fill();
 }
 
 void Inter::Lose() {
@@ -92,7 +111,14 @@ void Inter::Lose() {
         if (s->prison) rez_win_killers_mask[i]->set_picture(arest_sprite);
         ++i;
     }
-    if (Data::type == 0) Data::miss_open_rezult = true;
+    if (Data::challenge) {
+        data->rez_medals = 0;
+        rez_win_medals->set_text(Data::Num(0));
+        rez_win_med_return_obj->set_active(false);
+    } else if (Data::type == 0) {
+        Data::miss_open_rezult = true;
+    }
+    Show_house();
 }
 
 void Inter::Video(int type) {

@@ -2,6 +2,7 @@
 // numbers, and which control calls which operation.
 #include "game/Data.h"
 #include "base/Settings.h"
+#include "investigation/Case_file.h"
 #include "investigation/Detect_win.h"
 #include "investigation/Inter.h"
 #include "investigation/Skill.h"
@@ -297,6 +298,13 @@ void result_window(Node& screen, Inter& inter) {
             inter.rez_win_killers_name.push_back(&label(slot, "rez_win_killers_name"));
         }
     
+        inter.rez_win_challenge = &house_label(box, "rez_win_challenge", 23);
+        inter.rez_win_challenge->set_active(false);
+        Node& house = panel(box, "rez_win_house");
+        inter.rez_win_case_code = &label(house, "rez_win_case_code");
+        Node& file = button(house, "rez_win_case_file", [&inter] { inter.Open_case_file(); }, part_image | part_text);
+        file.set_picture("icon/notebook");
+        file.scene().add<Localizate_plus>(file, 5, &Txt::house);
         // Shares the result as it is drawn.
         Node& share = icon_button(box, "rez_win_share", "icon/share", {});
         ShareScreen& screen_share = share.scene().add<ShareScreen>(share);
@@ -305,6 +313,80 @@ void result_window(Node& screen, Inter& inter) {
         Node& leave = button(box, "rez_win_leave", [&inter] { inter.Menu_after_rez(); }, part_text);
         leave.scene().add<Localizate_plus>(leave, 39);
     });
+}
+
+// A person in a case-file row: portrait and name.
+Node& case_person(Node& row, std::string name) {
+    Node& who = panel(row, std::move(name));
+    image(who, "case_face");
+    label(who, "case_name");
+    return who;
+}
+
+Node& case_murder_row(Node& list) {
+    Node& row = panel(list, "case_murder");
+    label(row, "case_day");
+    case_person(row, "case_victim");
+    image(row, "case_by", "icon/killer");
+    case_person(row, "case_killer");
+    Node& motive = panel(row, "case_motive");
+    image(motive, "case_motive_im");
+    label(motive, "case_motive_txt");
+    return row;
+}
+
+Node& case_killer_row(Node& list) {
+    Node& row = panel(list, "case_killer_row");
+    Node& head = panel(row, "case_killer_head");
+    Node& who = case_person(head, "case_killer");
+    image(*who.find("case_face"), "case_mask");
+    Node& sin = panel(head, "case_sin");
+    image(sin, "case_sin_im");
+    label(sin, "case_sin_txt");
+    panel(row, "case_grudges");
+    house_label(row, "case_no_grudge", 13);
+    return row;
+}
+
+Node& case_grudge_row(Node& list) {
+    Node& row = panel(list, "case_grudge");
+    image(row, "case_type_im");
+    label(row, "case_type_txt");
+    case_person(row, "case_target");
+    return row;
+}
+
+Node& case_note_row(Node& list) {
+    Node& row = panel(list, "case_note");
+    case_person(row, "case_person");
+    image(row, "case_note_im");
+    label(row, "case_truth");
+    Node& mark = panel(row, "case_mark");
+    image(mark, "case_mark_im");
+    label(mark, "case_mark_txt");
+    return row;
+}
+
+Node& case_file_window(Node& parent) {
+    Node& win = panel(parent, "case_file");
+    Case_file& f = parent.scene().add<Case_file>(win);
+    f.murder_row = case_murder_row;
+    f.killer_row = case_killer_row;
+    f.grudge_row = case_grudge_row;
+    f.note_row = case_note_row;
+    Node& box = panel(win, "case_file_box");
+    Node& head = panel(box, "case_file_head");
+    house_label(head, "case_file_title", 5);
+    icon_button(head, "close", "icon/close", [&f] { f.Close(); });
+    Node& body = panel(box, "case_file_body");
+    house_label(body, "case_murders_title", 6);
+    f.murders = &panel(body, "case_murders");
+    house_label(body, "case_killers_title", 7);
+    f.killers = &panel(body, "case_killers");
+    house_label(body, "case_notes_title", 8);
+    f.notes = &panel(body, "case_notes");
+    f.notes_none = &house_label(body, "case_notes_none", 14);
+    return win;
 }
 
 void night_overlay(Node& screen, Inter& inter) {
@@ -358,6 +440,7 @@ void build_game(Scene& scene) {
     inter.dead_sprite = "icon/dead";
     inter.arest_sprite = "icon/arrested";
     inter.detect_win_template = clue_window;
+    inter.case_file_template = case_file_window;
 
     inter.fon = &image(screen, "fon");
     main_bar(screen, inter, data);
