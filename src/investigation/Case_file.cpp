@@ -85,7 +85,7 @@ void Case_file::Fill() {
         const bool right = Mark_right(s->suspected_pl, s->crim);
         set(row, "case_mark_txt", right ? Txt::house[9] : Txt::house[10]);
         picture(row, "case_mark_im", right ? "icon/note_1" : "icon/close");
-        if (Node* mark = row.find("case_mark")) mark->set_color(right ? colors::green : Color{230, 110, 100, 255});
+        if (Node* mark = row.find("case_mark_txt")) mark->set_color(right ? colors::green : Color{230, 110, 100, 255});
     }
     if (notes_none) notes_none->set_active(!marked);
 }

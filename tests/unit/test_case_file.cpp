@@ -106,7 +106,7 @@ TEST_F(Shared_case, AMissionNotOpenIsAChallengeAndSaysSoFirst) {
     const Case_code code{.type = 0, .mission = 11, .seed = 9876};
     Open(code.Text());
     ASSERT_TRUE(h.shown("case_pan"));
-    EXPECT_EQ(h.text("case_pan_info"), "Mission 12: 15 people, 2 killers.");
+    EXPECT_EQ(h.text("case_pan_info"), "Mission 12. People: 15, killers: 2.");
     EXPECT_TRUE(h.shown("case_pan_note"));
     h.press("case_play");
     ASSERT_NE(Inter::S, nullptr);
@@ -149,7 +149,7 @@ TEST_F(Shared_case, AnOwnGameCaseCarriesItsSettings) {
     for (int i = 0; i < 3; ++i) diff += 0.05f;
     const Case_code code{.type = 1, .sus_quan = 12, .crim_quan = 2, .diff = diff, .no_day_limit = true, .seed = 5};
     Open(code.Text());
-    EXPECT_EQ(h.text("case_pan_info"), "Own game: 12 people, 2 killers, difficulty 115%.");
+    EXPECT_EQ(h.text("case_pan_info"), "Own game. People: 12, killers: 2, difficulty: 115%.");
     h.press("case_play");
     EXPECT_EQ(Data::sus_quan, 12);
     EXPECT_EQ(Data::crim_quan, 2);
