@@ -39,7 +39,7 @@ void Case_file::Fill() {
         const Suspect* victim = who(data.kill_sus[j]);
         if (!victim) break;
         Node& row = murder_row(*murders);
-        set(row, "case_day", Txt::Format(Txt::wrd[23], {std::to_string(j + 1)}));
+        set(row, "case_day", Txt::Format(Txt::house[30], {std::to_string(j + 1)}));
         face(row, "case_victim", *victim);
         const int killer = j < data.kill_crim.size() ? data.kill_crim[j] : 30;
         if (const Suspect* k = who(killer))

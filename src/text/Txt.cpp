@@ -88,7 +88,8 @@ std::array<std::vector<Txt::Row>*, Txt_lang::table_quan> built_tables() {
     return {&Txt::wrd,         &Txt::loc_plus,      &Txt::tovask_game_info, &Txt::emo_title,
             &Txt::sin_title,   &Txt::suspective_info, &Txt::suspective_pl_info, &Txt::skill_title,
             &Txt::skill_info,  &Txt::skill_up_title, &Txt::skill_up_info,  &Txt::shop_title,
-            &Txt::shop_info,   &Txt::clue,          &Txt::icons_title,      &Txt::icons_info};
+            &Txt::shop_info,   &Txt::clue,          &Txt::icons_title,      &Txt::icons_info,
+            &Txt::house};
 }
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The texts of one language as its data file (src/text/lang/CODE.json) holds them: sixteen
+// The texts of one language as its data file (src/text/lang/CODE.json) holds them: seventeen
 // tables of rows, each row a string under its row number.
 #pragma once
 
@@ -9,12 +9,12 @@
 #include <vector>
 
 struct Txt_lang {
-    static constexpr std::size_t table_quan = 16;
+    static constexpr std::size_t table_quan = 17;
     // The tables in the order of `Txt`'s declaration; these are the keys of the data files.
     static constexpr std::array<std::string_view, table_quan> table_names = {
         "wrd",         "loc_plus",       "tovask_game_info", "emo_title",      "sin_title", "suspective_info",
         "suspective_pl_info", "skill_title", "skill_info",  "skill_up_title", "skill_up_info", "shop_title",
-        "shop_info",   "clue",           "icons_title",      "icons_info"};
+        "shop_info",   "clue",           "icons_title",      "icons_info", "house"};
 
     std::array<std::vector<std::string>, table_quan> tables;
 

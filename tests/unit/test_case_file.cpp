@@ -37,7 +37,7 @@ TEST_F(Case_file_test, ListsExactlyTheMurdersTheirKillersAndTheKillersGrudges) {
         ASSERT_NE(D().kill_crim[j], 30);
         EXPECT_TRUE(P(D().kill_crim[j]).crim);
         killers.push_back(P(D().kill_crim[j]).name_string);
-        days.push_back(" Day " + std::to_string(j + 1));
+        days.push_back("Day " + std::to_string(j + 1));
     }
     EXPECT_EQ(victims.size(), 4u) << "the opening murder and three nights";
     EXPECT_EQ(Names(murders, "case_murder", "case_victim"), victims);

@@ -106,7 +106,9 @@ TEST(Languages, NoRowIsLeftInEnglish) {
                 // Shown in English in those languages on purpose.
                 const bool cjk_yes_no = (code == "jp" || code == "ko" || code == "ch") && name == "loc_plus" && (i == 1 || i == 2);
                 const bool bengali_day = code == "be" && name == "wrd" && i == 23;
-                if (cjk_yes_no || bengali_day) {
+                // The same word in the language: "Innocent" in French, "Mission" in French and German.
+                const bool same_word = name == "house" && ((code == "fr" && (i == 12 || i == 25)) || (code == "de" && i == 25));
+                if (cjk_yes_no || bengali_day || same_word) {
                     EXPECT_EQ(t[k].second[i], english[k].second[i]);
                     continue;
                 }
