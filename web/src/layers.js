@@ -6,11 +6,11 @@
 // Names of the layers, as the game names their widgets.
 export const LAYER_NAMES = [
   // windows made from templates, above everything else
-  'info_win', 'detect_win', 'shop_pan',
+  'info_win', 'detect_win', 'shop_pan', 'case_file',
   // the game screen
   'all_sus_pan', 'detect_pan', 'sus_win', 'dead_win', 'rez_win', 'menu_confirm', 'night',
   // the menu
-  'miss_pan', 'pl_game_pan', 'up_skill_pan', 'convert_pan', 'land_pan', 'load_screen',
+  'miss_pan', 'pl_game_pan', 'up_skill_pan', 'convert_pan', 'land_pan', 'load_screen', 'discard_pan', 'case_pan',
   // the menu's prompts and the other-games panel
   'review_pan_que', 'review_pan_review', 'review_pan_email', 'share_pan', 'inst_pan', 'app_pan',
   // both scenes
