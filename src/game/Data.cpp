@@ -63,6 +63,10 @@ void Data::Reset_choice() {
     diff = 1.0f;
     no_day_limit = false;
     storage_refused = storage_refused_told = false;
+    game_seed = 0;
+    next_seed.reset();
+    challenge = false;
+    resume.reset();
 }
 
 void Data::Build_mission_tables() {
