@@ -13,15 +13,6 @@
 using ordered_json = nlohmann::ordered_json;
 
 namespace {
-// The shortest decimal that reads back as the same float, so 1.1f is stored as 1.1.
-double shortest(float f) {
-    char buf[32];
-    for (int p = 6; p <= 9; ++p) {
-        std::snprintf(buf, sizeof buf, "%.*g", p, double(f));
-        if (std::strtof(buf, nullptr) == f) break;
-    }
-    return std::strtod(buf, nullptr);
-}
 
 // Reads the record straight from the text, without building a document: the record is read
 // at every scene start. Each field notes whether what the text held for it could be read.
@@ -218,11 +209,20 @@ Parse parse(std::string_view text, Reader& reader) {
 }
 }  // namespace
 
+double Shortest_decimal(float f) {
+    char buf[32];
+    for (int p = 6; p <= 9; ++p) {
+        std::snprintf(buf, sizeof buf, "%.*g", p, double(f));
+        if (std::strtof(buf, nullptr) == f) break;
+    }
+    return std::strtod(buf, nullptr);
+}
+
 std::string Save::To_json() const {
     ordered_json j = ordered_json::object();
     j["miss_rezult"] = miss_rezult;
     ordered_json eff = ordered_json::array();
-    for (float f : skill_eff) eff.push_back(shortest(f));
+    for (float f : skill_eff) eff.push_back(Shortest_decimal(f));
     j["skill_eff"] = std::move(eff);
     j["key"] = key;
     j["medal"] = medal;

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+// The shortest decimal that reads back as the same float, so 1.1f is stored as 1.1.
+double Shortest_decimal(float f);
+
 struct Save {
     std::vector<int> miss_rezult;     // stars per campaign mission, 0 = never won
     std::vector<float> skill_eff;     // upgrade factor per line: poll, search, observation, experts, luck

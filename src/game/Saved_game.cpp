@@ -1,5 +1,7 @@
 #include "game/Saved_game.h"
 
+#include "game/Save.h"
+
 #include <cmath>
 #include <set>
 
@@ -97,16 +99,6 @@ private:
     std::string& reason_;
 };
 
-// The shortest decimal that reads back as the same float.
-double shortest(float f) {
-    char buf[32];
-    for (int p = 6; p <= 9; ++p) {
-        std::snprintf(buf, sizeof buf, "%.*g", p, double(f));
-        if (std::strtof(buf, nullptr) == f) break;
-    }
-    return std::strtod(buf, nullptr);
-}
-
 template <std::size_t N, class T>
 json array_of(const std::array<T, N>& a) {
     json out = json::array();
@@ -129,7 +121,7 @@ std::string Saved_game::To_json() const {
     j["mission"] = house.mission;
     j["sus_quan"] = house.sus_quan;
     j["crim_quan"] = house.crim_quan;
-    j["diff"] = shortest(house.diff);
+    j["diff"] = Shortest_decimal(house.diff);
     j["no_day_limit"] = house.no_day_limit;
     j["seed"] = house.seed;
     j["challenge"] = challenge;
@@ -172,7 +164,7 @@ std::string Saved_game::To_json() const {
     j["decided"] = decided;
     j["fon"] = fon;
     j["night_step"] = night_step;
-    j["night_left"] = shortest(night_left);
+    j["night_left"] = Shortest_decimal(night_left);
     j["night_clue"] = night_clue;
     j["list_open"] = list_open;
     j["sus_win"] = sus_win;

@@ -94,6 +94,15 @@ void Main_screen::Before_new_game(std::function<void()> start) {
     if (discard_pan) discard_pan->set_active(true);
 }
 
+void Main_screen::New_game(std::function<void()> choose) {
+    Before_new_game([this, choose = std::move(choose)] {
+        choose();
+        Data::challenge = false;
+        Data::next_seed.reset();
+        Start_chosen_game();
+    });
+}
+
 void Main_screen::Discard_yes() {
     engine().prefs().remove(pref_keys::game);
     stored_game.reset();
@@ -167,6 +176,7 @@ void Main_screen::Case_later() {
 }
 
 void Main_screen::Start_chosen_game() {
+    // Stored first, so that nothing done in the menu just before (an exchange) is lost.
     if (data) data->Save_data();
     if (load_screen) load_screen->set_active(true);
     engine().load_scene("Game");

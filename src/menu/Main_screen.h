@@ -72,6 +72,8 @@ public:
     // ---- Going on with a stored game, and shared cases ----
     void Continue();
     void Before_new_game(std::function<void()> start);  // asks first while a stored game waits
+    // A new game of the player's own choosing (not a shared case): `choose` sets it, then it loads.
+    void New_game(std::function<void()> choose);
     void Discard_yes();
     void Discard_no();
     void Case_play();

@@ -38,17 +38,8 @@ void Miss_proxy::start() {
 void Miss_proxy::Start_miss() {
     Data& data = *Data::S;
     data.sound_list.play();
-    const auto start = [this, &data] {
+    if (Main_screen::S) Main_screen::S->New_game([this] {
         Data::miss_play_num = num;
         Data::type = 0;
-        Data::challenge = false;
-        Data::next_seed.reset();
-        data.Save_data();  // before the load, so nothing of the menu is lost
-        if (Main_screen::S && Main_screen::S->load_screen) Main_screen::S->load_screen->set_active(true);
-        engine().load_scene("Game");
-    };
-    if (Main_screen::S)
-        Main_screen::S->Before_new_game(start);
-    else
-        start();
+    });
 }

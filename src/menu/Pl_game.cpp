@@ -75,17 +75,5 @@ void Pl_game::No_limit() {
 void Pl_game::Game() {
     Data& d = *Data::S;
     d.sound_list.play();
-    const auto start = [this, &d] {
-        Data::type = 1;
-        Data::challenge = false;
-        Data::next_seed.reset();
-        // Stored first, so that an exchange made in the menu just before is not lost.
-        d.Save_data();
-        if (Main_screen::S && Main_screen::S->load_screen) Main_screen::S->load_screen->set_active(true);
-        engine().load_scene("Game");
-    };
-    if (Main_screen::S)
-        Main_screen::S->Before_new_game(start);
-    else
-        start();
+    if (Main_screen::S) Main_screen::S->New_game([] { Data::type = 1; });
 }
