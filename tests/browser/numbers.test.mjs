@@ -27,7 +27,9 @@ for (const [locale, land, separator] of [['ar-EG', 'ar', '\u066B'], ['en-GB', 'e
     page.on('pageerror', (e) => errors.push(e.message));
     await page.goto(stage.server.url);
     const medals = page.locator('[data-node="shop_iap_medal"]');
-    await medals.filter({ hasText: 'K' }).waitFor();
+    // The page learns the locale's separator once the menu is up; the label follows it then.
+    await page.waitForFunction((want) => document.querySelector('[data-node="shop_iap_medal"]')?.textContent === want,
+      `1${separator}5K`, { timeout: 5000 }).catch(() => {});
     assert.equal(await medals.textContent(), `1${separator}5K`);
     assert.ok(!(await medals.textContent()).includes('\uFFFD'));
     if (locale === 'ar-EG') {

@@ -509,8 +509,9 @@ TEST_F(Skill_chances, PollWitnessStatements) {
             grudge_sq += g * g;
         }
         const double a = k.c / 8;
-        Expect_mean(flaw, flaw_sq, n, a - a * a / 4, "poll witness: flaws learned, c = " + std::to_string(k.c));
-        Expect_mean(grudge, grudge_sq, n, a, "poll witness: grudges learned, c = " + std::to_string(k.c));
+        const std::string at = ", c = " + std::to_string(int(k.c * 100));
+        Expect_mean(flaw, flaw_sq, n, a - a * a / 4, "poll witness: flaws learned" + at);
+        Expect_mean(grudge, grudge_sq, n, a, "poll witness: grudges learned" + at);
     }
 }
 
