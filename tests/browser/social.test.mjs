@@ -119,6 +119,7 @@ test('the review question, its two answers and the install prompt', async () => 
 
 test('the other-games panel shows two different games', async () => {
   const { context, page, errors } = await newPage(stage, 9, { start_message: true });
+  await node(page, 'app_pan_open').waitFor();
   await shot(page, 'menu-with-other-games-phone');
   await node(page, 'app_pan_open').click();
   await node(page, 'app_pan').waitFor();
@@ -134,4 +135,53 @@ test('the other-games panel shows two different games', async () => {
   await node(page, 'app_pan').waitFor({ state: 'detached' });
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test('without a share sheet the picture is downloaded and the text copied, with a note', async () => {
+  const record = { medal: 900, start_message: true };
+  const { context, page, errors } = await newGame(stage, 7, record);
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  assert.equal(await page.evaluate(() => typeof navigator.share), 'undefined', 'this Chromium has no Web Share');
+  await closeAll(page);
+  await arrestUntilWon(page);
+  const [download] = await Promise.all([page.waitForEvent('download'), node(page, 'rez_win_share').click()]);
+  assert.equal(download.suggestedFilename(), 'Screen.png');
+  await page.locator('.bh-note').waitFor();
+  assert.match(await page.locator('.bh-note').textContent(), /picture is saved/);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'Blackthorn House');
+  await shot(page, 'share-saved-note-phone');
+  // The button is free again: a second share downloads a second time.
+  await page.waitForTimeout(300);
+  const [again] = await Promise.all([page.waitForEvent('download'), node(page, 'rez_win_share').click()]);
+  assert.equal(again.suggestedFilename(), 'Screen.png');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// How the prompts, the panel and the video window look on other screens and in other languages.
+test('the prompts and the panel on other screens and languages', async () => {
+  const screens = { 'small': { width: 360, height: 740 }, 'landscape': { width: 844, height: 390 }, 'desktop': { width: 1280, height: 800 } };
+  const cases = [['en', 'small'], ['ar', 'small'], ['ru', 'landscape'], ['de', 'desktop'], ['jp', 'small']];
+  for (const [land, screen] of cases) {
+    const context = await stage.browser.newContext({ viewport: screens[screen] });
+    await context.addInitScript(({ land, save }) => {
+      if (localStorage.getItem('Land') === null) {
+        localStorage.setItem('Land', land);
+        localStorage.setItem('Save', save);
+      }
+    }, { land, save: JSON.stringify({ start_message: true, miss_rezult: won([8, 10]) }) });
+    const page = await context.newPage();
+    await page.goto(`${stage.server.url}?seed=5`);
+    await node(page, 'share_pan').waitFor();
+    await shot(page, `prompt-share-${land}-${screen}`);
+    await node(page, 'share_pan_later').click();
+    await node(page, 'review_que_no').click();
+    await shot(page, `prompt-review-email-${land}-${screen}`);
+    await node(page, 'review_email_later').click();
+    await node(page, 'app_pan_open').click();
+    await node(page, 'app_pan').waitFor();
+    await page.waitForFunction(() => [...document.querySelectorAll('[data-node="app_pan"] img[src]')].every((i) => i.complete));
+    await shot(page, `other-games-${land}-${screen}`);
+    await context.close();
+  }
 });

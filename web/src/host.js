@@ -190,6 +190,8 @@ async function boot() {
 
   document.addEventListener('visibilitychange', () => {
     module.appEvent(AppEvent.paused, document.hidden);
+    // Coming back to a phone's page (from the share sheet, say) may bring no focus event.
+    module.appEvent(AppEvent.focus, !document.hidden && document.hasFocus());
     audio.pause(document.hidden);
     last = performance.now();
     flush();
