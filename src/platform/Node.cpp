@@ -32,33 +32,6 @@ const std::string* intern(std::string_view name) {
 }
 }  // namespace
 
-void Node_list::push_back(Node* n) {
-    if (size_ == capacity_) {
-        const std::size_t grown = capacity_ * 2;
-        auto* bigger = new Node*[grown];
-        std::copy(data_, data_ + size_, bigger);
-        free_heap();
-        data_ = bigger;
-        capacity_ = grown;
-    }
-    data_[size_++] = n;
-}
-
-void Node_list::remove(const Node* n) {
-    size_ = std::size_t(std::remove(data_, data_ + size_, n) - data_);
-}
-
-void Node_list::clear() {
-    free_heap();
-    data_ = local_;
-    size_ = 0;
-    capacity_ = inline_capacity;
-}
-
-void Node_list::free_heap() {
-    if (data_ != local_) delete[] data_;
-}
-
 Node::Node(Scene& scene, int id, Node* parent, std::string_view name, unsigned parts)
     : scene_(scene), id_(id), parent_(parent), name_(intern(name)), parts_(parts) {
     ++instances;
@@ -68,8 +41,9 @@ void Node::release() {
     std::string().swap(text_);
     std::string().swap(picture_);
     children_.clear();
-    std::vector<Behaviour*>().swap(behaviours_);
-    std::vector<std::function<void()>>().swap(handlers_);
+    behaviours_.clear();
+    first_handler_ = nullptr;
+    std::vector<std::function<void()>>().swap(more_handlers_);
     lazy_ = nullptr;
 }
 
@@ -142,14 +116,12 @@ void Node::set_interactable(bool on) {
 }
 
 void Node::run_press_handlers() {
-    // A handler may add handlers or destroy this node: run copies. Most buttons have one.
-    if (handlers_.size() == 1) {
-        const auto h = handlers_.front();
-        h();
-        return;
-    }
-    const auto handlers = handlers_;
-    for (const auto& h : handlers) {
+    // A handler may add handlers or destroy this node: run copies, in the order they came.
+    if (!first_handler_) return;
+    const auto more = more_handlers_;
+    const auto first = first_handler_;
+    first();
+    for (const auto& h : more) {
         if (!alive_) break;
         h();
     }

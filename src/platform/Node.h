@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -39,37 +40,55 @@ enum class Field : std::uint16_t {
     interactable = 9,
 };
 
-// A node's children in order. The first few live inside the node: most nodes have only a
-// few, and a window opened and closed again then costs no list of its own.
-class Node_list {
+// A short list of pointers in order (a node's children, its behaviours). The first few live
+// inside the node: most nodes hold only a few, so a window opened and closed again costs no
+// lists of its own.
+template <class T, std::size_t N>
+class Small_list {
 public:
-    Node_list() = default;
-    Node_list(const Node_list&) = delete;
-    Node_list& operator=(const Node_list&) = delete;
-    ~Node_list() { free_heap(); }
+    Small_list() = default;
+    Small_list(const Small_list&) = delete;
+    Small_list& operator=(const Small_list&) = delete;
+    ~Small_list() { free_heap(); }
 
-    Node* const* begin() const { return data_; }
-    Node* const* end() const { return data_ + size_; }
-    std::reverse_iterator<Node* const*> rbegin() const { return std::reverse_iterator<Node* const*>(end()); }
-    std::reverse_iterator<Node* const*> rend() const { return std::reverse_iterator<Node* const*>(begin()); }
+    T* const* begin() const { return data_; }
+    T* const* end() const { return data_ + size_; }
+    std::reverse_iterator<T* const*> rbegin() const { return std::reverse_iterator<T* const*>(end()); }
+    std::reverse_iterator<T* const*> rend() const { return std::reverse_iterator<T* const*>(begin()); }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    Node* operator[](std::size_t i) const { return data_[i]; }
-    Node* front() const { return data_[0]; }
-    Node* back() const { return data_[size_ - 1]; }
+    T* operator[](std::size_t i) const { return data_[i]; }
+    T* front() const { return data_[0]; }
+    T* back() const { return data_[size_ - 1]; }
 
-    void push_back(Node* n);
-    void remove(const Node* n);  // keeps the order of the others
-    void clear();                // and gives back a list that grew beyond the node
+    void push_back(T* p) {
+        if (size_ == capacity_) {
+            T** bigger = new T*[capacity_ * 2];
+            std::copy(data_, data_ + size_, bigger);
+            free_heap();
+            data_ = bigger;
+            capacity_ *= 2;
+        }
+        data_[size_++] = p;
+    }
+    void remove(const T* p) { size_ = std::size_t(std::remove(data_, data_ + size_, p) - data_); }  // keeps the order
+    void clear() {  // and gives back a list that grew beyond the node
+        free_heap();
+        data_ = local_;
+        size_ = 0;
+        capacity_ = N;
+    }
 
 private:
-    void free_heap();
-    static constexpr std::size_t inline_capacity = 6;
-    Node* local_[inline_capacity] = {};
-    Node** data_ = local_;
+    void free_heap() {
+        if (data_ != local_) delete[] data_;
+    }
+    T* local_[N] = {};
+    T** data_ = local_;
     std::size_t size_ = 0;
-    std::size_t capacity_ = inline_capacity;
+    std::size_t capacity_ = N;
 };
+using Node_list = Small_list<Node, 6>;
 
 class Node {
 public:
@@ -110,9 +129,16 @@ public:
     bool interactable() const { return interactable_; }
     void set_interactable(bool on);
     void on_press(std::function<void()> handler) {
-        if (handler) handlers_.push_back(std::move(handler));
+        if (!handler) return;
+        if (!first_handler_)
+            first_handler_ = std::move(handler);
+        else
+            more_handlers_.push_back(std::move(handler));
     }
-    void clear_press_handlers() { handlers_.clear(); }
+    void clear_press_handlers() {
+        first_handler_ = nullptr;
+        more_handlers_.clear();
+    }
     bool pressable() const { return alive_ && (parts_ & part_button) && interactable_ && shown(); }
     void run_press_handlers();
 
@@ -131,7 +157,7 @@ public:
             if (auto* t = dynamic_cast<B*>(b)) return t;
         return nullptr;
     }
-    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    const Small_list<Behaviour, 2>& behaviours() const { return behaviours_; }
 
 private:
     friend class Scene;
@@ -157,7 +183,8 @@ private:
     std::string text_;
     std::string picture_;
     Node_list children_;
-    std::vector<Behaviour*> behaviours_;
-    std::vector<std::function<void()>> handlers_;
+    Small_list<Behaviour, 2> behaviours_;
+    std::function<void()> first_handler_;               // most buttons have one handler
+    std::vector<std::function<void()>> more_handlers_;
     std::function<void(Node&)> lazy_;
 };
