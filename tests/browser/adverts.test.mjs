@@ -61,3 +61,16 @@ test('the test video window: a countdown and a skip control above the game', asy
   assert.equal(await page.evaluate(() => document.getElementById('app').inert), false);
   await context.close();
 });
+
+test('a video that fails to load leaves the button unpressable, and the log says why', async () => {
+  const { context, page, errors } = await newGame(stage, 7, { medal: 900, start_message: true }, '&ads=loadfail');
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  await closeAll(page);
+  await arrestUntilWon(page);
+  await page.waitForTimeout(1800);
+  assert.equal(await page.locator('[data-node="rez_win_x2_ad"].off').count(), 1);
+  assert.ok(lines.includes('Error loading Ad Unit Rewarded_Android: NO_FILL - no test advert to serve'), lines.join('\n'));
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -72,6 +72,16 @@ test('mission 8 won: the share prompt above the map pays 30 keys once and shares
   assert.match(sent[2].text, /detective game on your phone\?\n https:\/\//);
   await page.evaluate(() => window.bhCloseSheet());
   await shot(page, 'prompt-share-thanks-phone');
+  // Both files are in the page's own file system: the capture under its one name, the card
+  // under the time of its share.
+  const kept = await page.evaluate(async () => {
+    const dir = await navigator.storage.getDirectory();
+    const out = {};
+    for await (const [name, handle] of dir.entries()) out[name] = (await handle.getFile()).size;
+    return out;
+  });
+  assert.ok(kept['Screen.png'] > 5000, JSON.stringify(kept));
+  assert.equal(kept[sent[2].name], sent[2].size);
 
   await page.reload();
   await node(page, 'main_menu').waitFor();
