@@ -59,14 +59,19 @@ test('mission 1 shows eight people with portraits and names, and music after the
 });
 
 test('the same seed gives the same house; no seed gives another', async () => {
-  const context = await stage.browser.newContext({ viewport: phone });
-  const a = await house((await openGame(context, '?seed=7')).page);
-  const b = await house((await openGame(context, '?seed=7')).page);
+  // Each visit a new player: the game plays in one tab of a profile at a time.
+  const visit = async (query) => {
+    const context = await stage.browser.newContext({ viewport: phone });
+    const people = await house((await openGame(context, query)).page);
+    await context.close();
+    return people;
+  };
+  const a = await visit('?seed=7');
+  const b = await visit('?seed=7');
   assert.deepEqual(a, b);
-  const c = await house((await openGame(context, '')).page);
-  const d = await house((await openGame(context, '')).page);
+  const c = await visit('');
+  const d = await visit('');
   assert.ok(JSON.stringify(c) !== JSON.stringify(a) || JSON.stringify(d) !== JSON.stringify(a), 'random seeds differ');
-  await context.close();
 });
 
 test('the record is stored in the page storage before the game loads', async () => {

@@ -84,3 +84,91 @@ test('a storage that refuses writes is told once, in the player\'s language', as
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// Removes what the browser has for tabs to agree, down to `means`.
+function browserWith(means) {
+  return (m) => {
+    if (m !== 'locks') Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined });
+    if (m === 'storage') window.BroadcastChannel = undefined;
+  };
+}
+
+async function openMenu(context, url) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  await page.goto(url);
+  return page;
+}
+
+async function buyObservation(page, times) {
+  await page.locator('[data-node="up_skill_open"]').click();
+  for (let i = 0; i < times; i++) await page.locator('[data-node="plus_but[2]"]').click();
+  await page.locator('[data-node="up_skill_close"]').click();
+}
+
+const elsewhere = (page) => page.locator('[data-node="tab_elsewhere"]');
+
+for (const means of ['locks', 'broadcast', 'storage']) {
+  test(`two tabs on one record never lose a purchase (${means})`, async () => {
+    const context = await stage.browser.newContext({ viewport: phone });
+    await context.addInitScript(browserWith(means), means);
+    const a = await context.newPage();
+    a.errors = [];
+    a.on('pageerror', (e) => a.errors.push(e.message));
+    await storeFirst(a, { Land: 'en', Save: record('').replace('"medal":55', '"medal":100') }, '?seed=1');
+    await a.locator('[data-node="shop_iap_medal"]').waitFor();
+    await buyObservation(a, 4);  // 80 of the 100 medals
+    assert.equal(await a.locator('[data-node="shop_iap_medal"]').textContent(), '20');
+
+    // A second tab says the game is open elsewhere and runs nothing meanwhile.
+    const b = await openMenu(context, stage.server.url + '?seed=2');
+    await elsewhere(b).waitFor();
+    assert.equal(await elsewhere(b).locator('[data-node="title"]').textContent(), 'The game is open in another tab');
+    assert.equal(await b.locator('[data-node="shop_iap_medal"]').count(), 0);
+    assert.equal(await elsewhere(a).count(), 0, 'the first tab plays on');
+    await shot(b, `tabs-elsewhere-${means}`);
+
+    // Playing there hands over: the first tab stores and stops, the second starts from its record.
+    await elsewhere(b).locator('[data-node="tab_play_here"]').click();
+    await elsewhere(a).waitFor();
+    await b.locator('[data-node="shop_iap_medal"]').waitFor();
+    assert.equal(await b.locator('[data-node="shop_iap_medal"]').textContent(), '20');
+    assert.equal(await a.locator('[data-node="shop_iap_medal"]').count(), 0, 'the first tab shows no game');
+    await buyObservation(b, 3);  // only one is paid for
+    assert.equal(await b.locator('[data-node="shop_iap_medal"]').textContent(), '0');
+
+    // And back again.
+    await elsewhere(a).locator('[data-node="tab_play_here"]').click();
+    await elsewhere(b).waitFor();
+    await a.locator('[data-node="shop_iap_medal"]').waitFor();
+    assert.equal(await a.locator('[data-node="shop_iap_medal"]').textContent(), '0');
+    await a.locator('[data-node="up_skill_open"]').click();
+    assert.equal(await a.locator('[data-node="skill_eff_txt[2]"]').textContent(), '105%', 'all five purchases');
+    const saved = JSON.parse(await a.evaluate(() => localStorage.getItem('Save')));
+    assert.equal(saved.medal, 0);
+    assert.equal(saved.skill_eff[2], 1.05);
+    assert.deepEqual([...a.errors, ...b.errors], []);
+    await context.close();
+  });
+}
+
+test('a tab that finds the record written by someone else stops without storing', async () => {
+  const context = await stage.browser.newContext({ viewport: phone });
+  const a = await context.newPage();
+  await storeFirst(a, { Land: 'ar', Save: record('') });
+  await a.locator('[data-node="shop_iap_medal"]').waitFor();
+  // A page that does not ask (an older build of the game, say) writes the record.
+  const other = await context.newPage();
+  await other.goto(stage.server.url + 'manifest.webmanifest');
+  await other.evaluate((t) => localStorage.setItem('Save', t), record('').replace('"medal":55', '"medal":9'));
+  await elsewhere(a).waitFor();
+  assert.equal(await elsewhere(a).locator('[data-node="title"]').textContent(), 'اللعبة مفتوحة في علامة تبويب أخرى');
+  await a.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+  assert.equal(JSON.parse(await a.evaluate(() => localStorage.getItem('Save'))).medal, 9, 'what the other wrote stands');
+  for (const [name, size] of [['phone', phone], ['landscape', { width: 844, height: 390 }], ['desktop', { width: 1280, height: 800 }]]) {
+    await a.setViewportSize(size);
+    await shot(a, `tabs-elsewhere-ar-${name}`);
+  }
+  await context.close();
+});

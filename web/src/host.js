@@ -8,6 +8,7 @@ import { TestAds } from './ads.js';
 import { TEXT_CODES, expectedLanguage, fetchText, textFile } from './texts.js';
 import { Layers } from './layers.js';
 import { Share, showNote } from './share.js';
+import { TabGuard } from './tabs.js';
 
 performance.mark('bh-start');
 
@@ -98,10 +99,45 @@ function storedLanguage() {
   try { return localStorage.getItem('Land'); } catch (e) { return null; }
 }
 
+function storedRecord() {
+  try { return localStorage.getItem('Save'); } catch (e) { return null; }
+}
+
+// The notice of a tab whose game is open in another tab, in the player's language, with the
+// offer to play here instead. It belongs to the page, not to a game: none runs meanwhile.
+function elsewhereNotice(texts, onPlayHere) {
+  const notice = document.createElement('div');
+  notice.dataset.node = 'tab_elsewhere';
+  notice.setAttribute('role', 'dialog');
+  notice.setAttribute('aria-modal', 'true');
+  notice.setAttribute('aria-labelledby', 'tab-elsewhere-title');
+  const box = document.createElement('div');
+  box.dataset.node = 'tab_elsewhere_box';
+  box.dir = 'auto';
+  const title = document.createElement('h1');
+  title.id = 'tab-elsewhere-title';
+  title.dataset.node = 'title';
+  title.textContent = texts.title;
+  const info = document.createElement('p');
+  info.dataset.node = 'info';
+  info.textContent = texts.info;
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.dataset.node = 'tab_play_here';
+  button.textContent = texts.button;
+  button.addEventListener('click', () => {
+    button.disabled = true;  // one hand-over, however many taps
+    onPlayHere();
+  });
+  box.append(title, info, button);
+  notice.append(box);
+  return notice;
+}
+
 async function boot() {
   const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
   // The language's table comes with the game, not after it; the base needs no file.
-  const code = expectedLanguage(storedLanguage(), languages[0]);
+  let code = expectedLanguage(storedLanguage(), languages[0]);
   const table = TEXT_CODES.includes(code) ? fetchText(textFile(code)) : Promise.resolve(null);
   const [manifest, module, tableText, separator] = await Promise.all([
     fetch('assets/manifest.json').then((r) => r.json()).catch(() => ({ pictures: {}, sounds: {} })),
@@ -114,9 +150,11 @@ async function boot() {
   }
   // A table that did not come, or is not good, leaves the game in the base language.
   if (tableText !== null) module.addLanguage(code, tableText);
+  let running = false;  // a game runs in this tab (another tab may hold it)
   // The game asks for other tables (a language change) by number; the answer comes back with it.
   window.bhHost.fetchText = (name, id) => {
     fetchText(name).then((text) => {
+      if (!running) return;
       module.fileLoaded(id, text !== null, text ?? '');
       flush();
     });
@@ -125,7 +163,7 @@ async function boot() {
   const app = document.getElementById('app');
   let flush = () => {};
   // Answers of the device services reach the game after the call that asked has returned.
-  const later = (fn) => queueMicrotask(() => { fn(); flush(); });
+  const later = (fn) => queueMicrotask(() => { if (running) { fn(); flush(); } });
   const ads = new TestAds({
     answer: (id, kind, unit, a, b) => later(() => module.adEvent(id, kind, unit, a, b)),
     mute: (on) => audio.mute(on),
@@ -144,25 +182,11 @@ async function boot() {
     adLoad: (id, unit) => ads.load(id, unit),
     adShow: (id, unit) => ads.show(id, unit),
   });
-  const mirror = new Mirror(app, {
-    pictures: manifest.pictures || {},
-    onPress: (id) => {
-      const t0 = performance.now();
-      module.press(id);
-      flush();
-      // A tap to the page updated: shown in a recorded timeline, kept here for the last taps
-      // only, so that neither grows for as long as the page is open.
-      const end = performance.now();
-      performance.measure('bh-press', { start: t0, end });
-      performance.clearMeasures('bh-press');
-      timing.presses.push(end - t0);
-      if (timing.presses.length > 200) timing.presses.shift();
-    },
-    onSound: (player, clip, channel) => audio.play(player, clip, channel),
-  });
-  const layers = new Layers(app);
+  let mirror = null;
+  let layers = null;
   let firstTree = false;
   flush = () => {
+    if (!running) return;
     const n = mirror.apply(JSON.parse(module.takeChanges()));
     if (n > 0) layers.update();  // only the top window or overlay takes input
     if (n > 0 && !firstTree && app.childElementCount > 0) {
@@ -173,22 +197,89 @@ async function boot() {
     if (n > 0) document.documentElement.dataset.ready = '1';
   };
 
-  module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator, iphone: onIphone(), launch: launchParameters() }));
-  // The game starts believing it has the focus; tell it how things really stand.
-  module.appEvent(AppEvent.focus, document.visibilityState === 'visible' && document.hasFocus());
-  flush();
-  window.bhGame = { seed: () => module.seed() };
+  let notice = null;
+  let guard = null;
+  let started = false;
+  // A game from the record as it is stored now, on a page of its own.
+  const startGame = async () => {
+    const now = expectedLanguage(storedLanguage(), languages[0]);
+    if (now !== code && TEXT_CODES.includes(now)) {
+      const text = await fetchText(textFile(now));
+      if (text !== null) module.addLanguage(now, text);
+    }
+    code = now;
+    notice?.remove();
+    notice = null;
+    app.inert = false;
+    app.replaceChildren();
+    mirror = new Mirror(app, {
+      pictures: manifest.pictures || {},
+      onPress: (id) => {
+        if (!running) return;
+        const t0 = performance.now();
+        module.press(id);
+        flush();
+        // A tap to the page updated: shown in a recorded timeline, kept here for the last taps
+        // only, so that neither grows for as long as the page is open.
+        const end = performance.now();
+        performance.measure('bh-press', { start: t0, end });
+        performance.clearMeasures('bh-press');
+        timing.presses.push(end - t0);
+        if (timing.presses.length > 200) timing.presses.shift();
+      },
+      onSound: (player, clip, channel) => audio.play(player, clip, channel),
+    });
+    layers = new Layers(app);
+    running = true;
+    audio.pause(document.hidden);
+    // What the address asks for (a house, a shared case) is for the first game of the tab only.
+    const launch = started ? {} : launchParameters();
+    started = true;
+    module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator, iphone: onIphone(), launch }));
+    // The game starts believing it has the focus; tell it how things really stand.
+    module.appEvent(AppEvent.focus, document.visibilityState === 'visible' && document.hasFocus());
+    flush();
+  };
+  const showNotice = () => {
+    const row = (n) => module.textRow(code, 'loc_plus', n);
+    notice = elsewhereNotice({ title: row(75), info: row(76), button: row(77) }, () => guard.takeOver().then(startGame));
+    app.inert = true;
+    document.body.append(notice);
+    notice.querySelector('button').focus();
+    document.documentElement.dataset.ready = '1';
+  };
+  // Another tab plays now; with `store`, this tab's game keeps what it has first. What the
+  // record holds afterwards is given to the other tab.
+  const stopGame = (store) => {
+    if (running) {
+      if (store) module.appEvent(AppEvent.quit, true);
+      module.stop();
+      running = false;
+      audio.pause(true);
+      app.replaceChildren();
+    }
+    if (!notice) showNotice();
+    return storedRecord();
+  };
+  guard = new TabGuard({ recordKey: 'Save', onYield: () => stopGame(true), onLost: () => stopGame(false) });
+  window.bhGame = { seed: () => module.seed(), playing: () => running };
+
+  if (await guard.claim()) await startGame();
+  else showNotice();
 
   let last = performance.now();
   const loop = (now) => {
-    module.frame((now - last) / 1000);  // the game caps a long gap, so nothing happens in a burst
+    if (running) {
+      module.frame((now - last) / 1000);  // the game caps a long gap, so nothing happens in a burst
+      flush();
+    }
     last = now;
-    flush();
     requestAnimationFrame(loop);
   };
   requestAnimationFrame(loop);
 
   document.addEventListener('visibilitychange', () => {
+    if (!running) return;
     module.appEvent(AppEvent.paused, document.hidden);
     // Coming back to a phone's page (from the share sheet, say) may bring no focus event.
     module.appEvent(AppEvent.focus, !document.hidden && document.hasFocus());
@@ -196,9 +287,9 @@ async function boot() {
     last = performance.now();
     flush();
   });
-  window.addEventListener('focus', () => { module.appEvent(AppEvent.focus, true); flush(); });
-  window.addEventListener('blur', () => { module.appEvent(AppEvent.focus, false); flush(); });
-  window.addEventListener('pagehide', () => { module.appEvent(AppEvent.quit, true); });
+  window.addEventListener('focus', () => { if (running) { module.appEvent(AppEvent.focus, true); flush(); } });
+  window.addEventListener('blur', () => { if (running) { module.appEvent(AppEvent.focus, false); flush(); } });
+  window.addEventListener('pagehide', () => { if (running) module.appEvent(AppEvent.quit, true); });
 
 }
 

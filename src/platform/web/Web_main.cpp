@@ -149,6 +149,22 @@ void start(const std::string& text) {
     game->engine.load_scene("Main");
 }
 
+// Another tab plays now: this game ends here, with nothing more stored. `start` begins anew.
+void stop() { game.reset(); }
+
+// A row of a table in a language (the base where the language has no table loaded), for the
+// page's own notice before any game runs: the game open in another tab.
+std::string text_row(const std::string& code, const std::string& table, int row) {
+    const Txt_lang* lang = Txt::Block(code);
+    if (!lang) lang = &Txt_lang::Base();
+    for (std::size_t t = 0; t < Txt_lang::table_quan; ++t) {
+        if (Txt_lang::table_names[t] != table) continue;
+        const auto& rows = lang->tables[t];
+        return row >= 0 && std::size_t(row) < rows.size() ? rows[std::size_t(row)] : std::string();
+    }
+    return {};
+}
+
 // The table the page fetched with the game, before `start`; false when it is not a good table.
 bool add_language(const std::string& code, const std::string& text) { return Txt::Add_language(code, text); }
 
@@ -182,6 +198,8 @@ double seed() { return game ? double(game->rng.seed()) : 0; }
 EMSCRIPTEN_BINDINGS(blackthorn_house) {
     emscripten::function("protocolVersion", &protocol_version);
     emscripten::function("start", &start);
+    emscripten::function("stop", &stop);
+    emscripten::function("textRow", &text_row);
     emscripten::function("addLanguage", &add_language);
     emscripten::function("fileLoaded", &file_loaded);
     emscripten::function("press", &press);
