@@ -1,6 +1,7 @@
 #include "social/Rewiew_and_share.h"
 
 #include "base/Settings.h"
+#include "game/Currency.h"
 #include "game/Data.h"
 #include "menu/Shop_iap_main.h"
 #include "platform/Engine.h"
@@ -48,7 +49,7 @@ void Rewiew_and_share::Rewiew_start() {
 }
 
 void Rewiew_and_share::Paid(int keys) {
-    save->key += keys;
+    save->key = currency::Plus(save->key, keys);
     data->Save_data();
     if (Shop_iap_main::S) Shop_iap_main::S->Up_valute();
 }

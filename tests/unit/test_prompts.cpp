@@ -2,6 +2,8 @@
 // keys and status, and the menu's plain review link.
 #include "test_menu_support.h"
 
+#include <limits>
+
 #include "base/Settings.h"
 #include "menu/Main_screen.h"
 
@@ -163,6 +165,27 @@ TEST_F(Prompts, InstallPaysFiftyKeysThenOpensTheStudiosPage) {
     Load();
     EXPECT_FALSE(h.shown("inst_pan"));
     EXPECT_EQ(Rec().key, 50);
+}
+
+TEST_F(Prompts, EveryRewardStopsAtTheTopOfTheKeyCount) {
+    constexpr int top = std::numeric_limits<int>::max();
+    struct Case {
+        std::initializer_list<int> won;
+        std::vector<const char*> presses;
+    };
+    const Case cases[] = {{{8}, {"share_pan_share"}},
+                          {{17}, {"inst_pan_install"}},
+                          {{10}, {"review_que_yes", "review_store"}},
+                          {{10}, {"review_que_no", "review_email"}}};
+    for (const Case& c : cases) {
+        Save s = Won(c.won);
+        s.key = top - 10;
+        Load(s);
+        for (const char* p : c.presses) ASSERT_TRUE(h.press(p)) << p;
+        EXPECT_EQ(Rec().key, top) << c.presses.back();
+        EXPECT_EQ(Stored().key, top) << c.presses.back();
+        EXPECT_EQ(h.text("shop_iap_key"), "2.15B");
+    }
 }
 
 TEST_F(Prompts, TheMenusReviewButtonPaysNothing) {
