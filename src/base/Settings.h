@@ -5,6 +5,8 @@ namespace settings {
 inline constexpr const char* support_email = "support@blackthornhouse.app";
 // The game's page in the store: the application id is added at the end.
 inline constexpr const char* store_page = "https://blackthornhouse.app/store/";
+// The game in the browser, for links to a shared case where the game does not run in a page.
+inline constexpr const char* play_page = "https://blackthornhouse.app/play/";
 // The studio's page with all its games.
 inline constexpr const char* developer_page = "https://blackthornhouse.app/games";
 // The store pages of the studio's other games, in the order of their pictures and descriptions.

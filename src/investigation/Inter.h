@@ -97,6 +97,8 @@ public:
     Node* rez_win_med_return_medals = nullptr;
     std::vector<Node*> rez_win_star;
     std::vector<Node*> rez_win_killers_avatar, rez_win_killers_mask, rez_win_killers_name;  // K slots
+    Node* rez_win_mission = nullptr;     // "Mission 12" or "Own game"
+    Node* rez_win_days = nullptr;        // "Solved on day 3" or "Not solved"
     Node* rez_win_case_code = nullptr;   // "Case code: M12-7K3Q9"
     Node* rez_win_challenge = nullptr;   // a shared case played without rewards says so
     Template case_file_template;
@@ -165,6 +167,8 @@ public:
     void Menu_confirm_open();
     void Menu_confirm_close();
     void Open_case_file();
+    // The text shared with the result: an invitation with the case code and a link to its house.
+    std::string Case_invitation() const;
     bool Over() const { return over_; }
     // While a night runs or once the game is decided the day's controls are closed: true then,
     // after playing the refusal sound. The page makes them unreachable; this is the second line.

@@ -1,5 +1,6 @@
 // The end of a game: the investigation panel, the verdict, the result window and its reward.
 #include "game/Currency.h"
+#include "base/Settings.h"
 #include "game/Data.h"
 #include "investigation/Case_file.h"
 #include "investigation/Inter.h"
@@ -75,8 +76,25 @@ void Inter::Win() {
 }
 
 void Inter::Show_house() {
-    if (rez_win_case_code) rez_win_case_code->set_text(Txt::Format(Txt::house[15], {data->House().Text()}));
+    const Case_code house = data->House();
+    if (rez_win_mission)
+        rez_win_mission->set_text(house.type == 0 ? Txt::Format(Txt::house[25], {std::to_string(house.mission + 1)})
+                                                  : std::string(Txt::house[26]));
+    if (rez_win_days)
+        rez_win_days->set_text(data->Last_crim() <= 0 ? Txt::Format(Txt::house[27], {std::to_string(data->day)})
+                                                      : std::string(Txt::house[28]));
+    if (rez_win_case_code) rez_win_case_code->set_text(Txt::Format(Txt::house[15], {house.Text()}));
     if (rez_win_challenge) rez_win_challenge->set_active(Data::challenge);
+}
+
+std::string Inter::Case_invitation() const {
+    const std::string code = data->House().Text();
+    // The page's own address when it runs in one, so the link opens this very game.
+    std::string page = engine().app().launch_parameter("page");
+    const bool web_address = (page.rfind("https://", 0) == 0 || page.rfind("http://", 0) == 0) && page.size() <= 200 &&
+                             page.find_first_of(" \t\r\n?#\"<>") == std::string::npos;
+    if (!web_address) page = settings::play_page;
+    return Txt::Format(Txt::house[29], {code}) + "\n" + page + "?case=" + code;
 }
 
 void Inter::Open_case_file() {

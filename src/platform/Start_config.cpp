@@ -16,6 +16,6 @@ Start_config Start_config::Parse(std::string_view text) {
     if (j.contains("iphone") && j["iphone"].is_boolean()) c.iphone = j["iphone"].get<bool>();
     if (j.contains("launch") && j["launch"].is_object())
         for (const auto& [k, v] : j["launch"].items())
-            if (k.size() <= 16 && v.is_string() && v.get_ref<const std::string&>().size() <= 64) c.launch[k] = v.get<std::string>();
+            if (k.size() <= 16 && v.is_string() && v.get_ref<const std::string&>().size() <= 200) c.launch[k] = v.get<std::string>();
     return c;
 }

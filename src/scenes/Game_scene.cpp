@@ -301,14 +301,20 @@ void result_window(Node& screen, Inter& inter) {
         inter.rez_win_challenge = &house_label(box, "rez_win_challenge", 23);
         inter.rez_win_challenge->set_active(false);
         Node& house = panel(box, "rez_win_house");
+        Node& line = panel(house, "rez_win_house_line");
+        inter.rez_win_mission = &label(line, "rez_win_mission");
+        inter.rez_win_days = &label(line, "rez_win_days");
         inter.rez_win_case_code = &label(house, "rez_win_case_code");
         Node& file = button(house, "rez_win_case_file", [&inter] { inter.Open_case_file(); }, part_image | part_text);
         file.set_picture("icon/notebook");
         file.scene().add<Localizate_plus>(file, 5, &Txt::house);
-        // Shares the result as it is drawn.
+        // Shares the result as it is drawn, with a link that opens the same house.
         Node& share = icon_button(box, "rez_win_share", "icon/share", {});
         ShareScreen& screen_share = share.scene().add<ShareScreen>(share);
-        share.on_press([&screen_share] { screen_share.OnShareButtonClick(); });
+        share.on_press([&screen_share, &inter] {
+            screen_share.shareMessage = inter.Case_invitation();
+            screen_share.OnShareButtonClick();
+        });
 
         Node& leave = button(box, "rez_win_leave", [&inter] { inter.Menu_after_rez(); }, part_text);
         leave.scene().add<Localizate_plus>(leave, 39);

@@ -2,7 +2,9 @@
 // opens the same house in another browser.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { shot, phone, desktop, useStage } from './support.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+import { shot, shots, phone, desktop, useStage } from './support.mjs';
 
 const stage = useStage();
 const node = (page, name) => page.locator(`[data-node="${name}"]`);
@@ -97,6 +99,13 @@ test('a game reloaded in the middle of a night goes on to the same end', async (
     await shot(page, 'menu-continue-phone');
   });
   await shot(b.page, 'case-file-phone');
+  await b.page.locator('[data-node="case_file_box"]').evaluate((el) => { el.scrollTop = el.scrollHeight; });
+  await shot(b.page, 'case-file-end-phone');
+  for (const [size, name] of [[{ width: 844, height: 390 }, 'landscape'], [{ width: 360, height: 740 }, 'small']]) {
+    await b.page.setViewportSize(size);
+    await shot(b.page, `case-file-${name}`);
+  }
+  await b.page.setViewportSize(phone);
   assert.equal(continueText, 'Mission 1, day 2');
   assert.deepEqual(resumed, straight);
   assert.match(straight.code, /^Case code: M1-[0-9A-Z]{5}$/);
@@ -128,13 +137,35 @@ test('a shared case opens the same house in a fresh browser', async () => {
     await node(a.page, 'main_bed').click();
     if (await afterNight(a.page)) break;
   }
+  await closeAll(a.page);
   const code = (await node(a.page, 'rez_win_case_code').textContent()).replace('Case code: ', '');
   await shot(a.page, 'result-case-code-phone');
+
+  // The result's share: the picture as drawn, and a link to this very house.
+  await a.page.evaluate(() => {
+    window.bhShares = [];
+    navigator.canShare = (data) => Boolean(data && data.files);
+    navigator.share = (data) => { window.bhShares.push(data); return Promise.resolve(); };
+  });
+  await node(a.page, 'rez_win_share').click();
+  await a.page.waitForFunction(() => window.bhShares.length === 1, null, { timeout: 10000 });
+  const sent = await a.page.evaluate(async () => {
+    const d = window.bhShares[0];
+    const bytes = new Uint8Array(await d.files[0].arrayBuffer());
+    let bin = '';
+    for (const b of bytes) bin += String.fromCharCode(b);
+    return { text: d.text, png: btoa(bin) };
+  });
+  fs.mkdirSync(shots, { recursive: true });
+  fs.writeFileSync(path.join(shots, 'shared-result-picture.png'), Buffer.from(sent.png, 'base64'));
+  const link = sent.text.split('\n')[1];
+  assert.equal(sent.text.split('\n')[0], `Can you solve this case? Case ${code}`);
+  assert.equal(link, `${stage.server.url}?case=${code}`);
   await a.context.close();
 
   for (const [viewport, land, name] of [[phone, 'en', 'phone'], [desktop, 'de', 'desktop-de']]) {
     const b = await player(viewport, land);
-    await b.page.goto(`${stage.server.url}?case=${encodeURIComponent(code)}`);
+    await b.page.goto(link);
     await node(b.page, 'case_pan').waitFor();
     await shot(b.page, `case-offer-${name}`);
     await node(b.page, 'case_play').click();
@@ -142,6 +173,16 @@ test('a shared case opens the same house in a fresh browser', async () => {
     await b.page.locator(windows).first().waitFor();
     await closeAll(b.page);
     assert.deepEqual(await houseOf(b.page), house);
+    if (land === 'de') {
+      for (let day = 2; day < 12; day++) {
+        await node(b.page, 'main_bed').click();
+        if (await afterNight(b.page)) break;
+      }
+      await closeAll(b.page);
+      await shot(b.page, 'result-desktop-de');
+      await node(b.page, 'rez_win_case_file').click();
+      await shot(b.page, 'case-file-desktop-de');
+    }
     assert.deepEqual(b.errors, []);
     await b.context.close();
   }

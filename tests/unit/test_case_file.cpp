@@ -1,6 +1,7 @@
 // The case file after the verdict, and shared cases: challenges pay nothing, bad codes are refused.
 #include "unit/game_fixture.h"
 
+#include "base/Settings.h"
 #include "investigation/Case_file.h"
 #include "menu/Main_screen.h"
 
@@ -168,5 +169,31 @@ TEST_F(Shared_case, ABadCodeOpensTheMenuWithAShortMessage) {
         EXPECT_TRUE(h.shown("main_buttons"));
         h.press(*h.get("info_win").find("close"));
     }
+}
+}  // namespace
+
+namespace {
+TEST_F(Case_file_test, TheSharedResultCarriesTheCaseAndALinkToItsHouse) {
+    Data::next_seed = 4321;
+    h.app.launch["page"] = "https://example.org/play/";
+    Start(0);
+    const int killer = D().crim_massiv[0];
+    I().Open_sus_info(&P(killer));
+    h.press("sus_win_skill[4]");
+    ASSERT_TRUE(h.shown("rez_win"));
+    EXPECT_EQ(h.text("rez_win_mission"), "Mission 1");
+    EXPECT_EQ(h.text("rez_win_days"), "Solved on day 1");
+    h.press("rez_win_share");
+    h.advance(1.0f);
+    ASSERT_EQ(h.share.shares.size(), 1u);
+    const std::string code = Case_code{.type = 0, .mission = 0, .seed = 4321}.Text();
+    EXPECT_EQ(h.share.shares[0].message, "Can you solve this case? Case " + code + "\nhttps://example.org/play/?case=" + code);
+    EXPECT_EQ(h.share.captures.size(), 1u) << "the picture is the result window as drawn";
+
+    // An address that is not a plain web page's is not put into a link.
+    h.share.shares.clear();
+    h.app.launch["page"] = "javascript:alert(1)//";
+    EXPECT_EQ(I().Case_invitation().substr(I().Case_invitation().find('\n') + 1),
+              std::string(settings::play_page) + "?case=" + code);
 }
 }  // namespace

@@ -30,3 +30,15 @@ TEST(StartConfig, ReadsWhatItCanAndKeepsDefaultsForTheRest) {
         EXPECT_EQ(got.iphone, c.iphone) << c.text;
     }
 }
+
+TEST(StartConfig, LaunchParametersAreShortTextsOnly) {
+    const std::string long_text(201, 'x');
+    const Start_config got = Start_config::Parse(R"({"launch":{"case":"M12-7K3Q9","seed":42,"page":"https://a.example/",)"
+                                                 R"("huge":")" + long_text + R"(","x":{"y":1}}})");
+    EXPECT_EQ(got.launch.at("case"), "M12-7K3Q9");
+    EXPECT_EQ(got.launch.at("page"), "https://a.example/");
+    EXPECT_EQ(got.launch.count("seed"), 0u) << "not a text";
+    EXPECT_EQ(got.launch.count("huge"), 0u);
+    EXPECT_EQ(got.launch.count("x"), 0u);
+    EXPECT_TRUE(Start_config::Parse(R"({"launch":"case=M1"})").launch.empty());
+}

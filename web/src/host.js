@@ -60,7 +60,8 @@ function seedFromUrl() {
   return a[0];
 }
 
-// The address's parameters the game reads itself (and checks): a fixed seed, a shared case.
+// The address's parameters the game reads itself (and checks): a fixed seed, a shared case,
+// and the page's own address for the links it shares.
 function launchParameters() {
   const q = new URLSearchParams(location.search);
   const out = {};
@@ -68,6 +69,7 @@ function launchParameters() {
     const v = q.get(name);
     if (v !== null) out[name] = v.slice(0, 64);
   }
+  out.page = (location.origin + location.pathname).slice(0, 200);  // where a shared case's link leads
   return out;
 }
 
