@@ -158,7 +158,9 @@ test('without a share sheet the picture is downloaded and the text copied, with 
   assert.equal(download.suggestedFilename(), 'Screen.png');
   await page.locator('.bh-note').waitFor();
   assert.match(await page.locator('.bh-note').textContent(), /picture is saved/);
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'Blackthorn House');
+  // The subject, then the invitation to this very house with its link.
+  assert.match(await page.evaluate(() => navigator.clipboard.readText()),
+    /^Blackthorn House\nCan you solve this case\? Case M1-[0-9A-Z]{5}\nhttp:\/\/127\.0\.0\.1:\d+\/\?case=M1-[0-9A-Z]{5}$/);
   await shot(page, 'share-saved-note-phone');
   // The button is free again: a second share downloads a second time.
   await page.waitForTimeout(300);
