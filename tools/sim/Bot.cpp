@@ -44,15 +44,16 @@ void Bot::Close_windows() {
 
 double Bot::Score(const Suspect& s) const {
     const Data& data = table_.data();
+    if (s.suspected_pl == 1) return -std::numeric_limits<double>::infinity();  // released after an arrest
+    // Rough log-odds from the stated chances. Evidence: the last search (or the experts) sets
+    // the badge; a killer shows direct evidence five times as often as an innocent person.
     double score = 0;
-    // Evidence: the last search (or the experts) decides the badge.
     switch (s.suspected) {
         case 3: score += 1.6; break;
         case 2: score += 0.6; break;
         case 1: score -= 1.9; break;
         default: break;
     }
-    if (s.suspected_pl == 1) return -std::numeric_limits<double>::infinity();  // released after an arrest
     // Killers are more often in fear or panic; a search upsets anyone, so only an untouched mood counts.
     if (s.emo_see && s.skill_use[search] == 0) {
         static constexpr double mood[4] = {-0.6, -0.6, 0.1, 0.59};
@@ -112,16 +113,23 @@ bool Bot::Act() {
             return true;
         }
     }
-    if (stock(search) > 0) return Use(search, top), true;
-    if (stock(experts) > 0) return Use(experts, nullptr), true;
-    if (stock(observation) > 0) return Use(observation, nullptr), true;
-    if (stock(poll) > 0) return Use(poll, top), true;
-    if (can_buy(search)) {
-        Use(search, nullptr);
+    // Otherwise search the likeliest, then let the house-wide skills and the witnesses find
+    // more, and with medals buy another search.
+    if (stock(search) > 0) {
         Use(search, top);
-        return true;
+    } else if (stock(experts) > 0) {
+        Use(experts, nullptr);
+    } else if (stock(observation) > 0) {
+        Use(observation, nullptr);
+    } else if (stock(poll) > 0) {
+        Use(poll, top);
+    } else if (can_buy(search)) {
+        Use(search, nullptr);  // the tap buys a unit
+        Use(search, top);
+    } else {
+        return false;
     }
-    return false;
+    return true;
 }
 
 void Bot::Play_day() {

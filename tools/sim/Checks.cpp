@@ -54,7 +54,7 @@ bool Checks::ok() const {
 void Checks::Broke(Rule& r, const std::string& what) {
     ++r.broken;
     if (first_fault_.empty())
-        first_fault_ = std::string(r.name) + ": " + what + " (game seed " + std::to_string(seed_) + ")";
+        first_fault_ = std::string(r.name) + ": " + what + " (house " + std::to_string(seed_) + ")";
 }
 
 void Checks::Begin(const Data& data, const Inter& inter, std::uint64_t seed) {

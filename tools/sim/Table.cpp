@@ -40,6 +40,7 @@ void Table::start(const Setting& s, std::uint64_t seed) {
     }
     prefs_.set_string(pref_keys::save, record_);
     Data::Reset_choice();
+    Data::next_seed = seed;  // the house: the page plays the same one with ?seed=N
     if (s.mission > 0) {
         Data::miss_play_num = s.mission - 1;
     } else {
@@ -49,7 +50,7 @@ void Table::start(const Setting& s, std::uint64_t seed) {
         Data::diff = s.diff;
         Data::no_day_limit = s.no_day_limit;
     }
-    rng_ = Seeded_rng(seed);
+    rng_ = Seeded_rng(seed);  // the app's own draws (music, tips) follow the seed as well
     engine_.load_scene("Game");
     engine_.discard_changes();
     frame();  // the opening routine: the people, the counters, day 1's murder

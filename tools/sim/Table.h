@@ -29,7 +29,7 @@ class Table {
 public:
     Table();
 
-    // Loads a new game scene for this setting with its own seed, past its opening routine.
+    // Loads a new game scene for this setting, house `seed`, past its opening routine.
     void start(const Setting& setting, std::uint64_t seed);
 
     bool press(Node* node);   // false when the node could not be pressed
