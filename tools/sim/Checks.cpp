@@ -42,7 +42,7 @@ Checks::Checks() {
     rules_[victim].name = "no killer, arrested or dead person is ever a victim";
     rules_[one_murder].name = "one murder on day 1 and one each night";
     rules_[dead_unknown].name = "nothing is learned about the dead or the arrested";
-    rules_[day_limit].name = "a game is lost exactly after the day limit, and only then";
+    rules_[day_limit].name = "a game is lost at the first verdict after the day limit, and only then";
     rules_[use_cost].name = "every use costs one action and one unit, a purchase one unit's price";
     rules_[decided].name = "no state changes after the game is decided";
 }
@@ -103,16 +103,23 @@ void Checks::After_step(const Data& data, const Inter& inter) {
         Check(dead_unknown, a.emo_see == b.emo_see && a.sin_see == b.sin_see && a.emo == b.emo && a.suspected == b.suspected, [&] { return "person " + std::to_string(i) + " changed after leaving the game"; });
     }
 
-    // The day limit: lost at the end of the night after the last day, never before, never later.
+    // The day limit: lost at the first verdict after the last day, never before, never later.
+    // A small own game can begin past its limit: day 1 is played all the same, and its first
+    // verdict (an arrest or the first night) ends it.
     const bool lost = now.over && !was.over && data.Last_crim() > 0;
     if (lost) {
-        const bool by_limit = !Data::no_day_limit && data.Last_days() == -1;
+        const int left = data.Last_days();
+        const bool by_limit = !Data::no_day_limit && left < 0 && (left == -1 || now.day <= 2);
         bool victim_left = false;
         for (const Suspect* s : data.suspect) victim_left |= data.Can_kill(s->num);
-        Check(day_limit, by_limit || (Data::no_day_limit && !victim_left), [&] { return "lost on day " + std::to_string(now.day) + " with " + std::to_string(data.Last_days()) + " days left"; });
+        Check(day_limit, by_limit || (Data::no_day_limit && !victim_left), [&] {
+            return "lost on day " + std::to_string(now.day) + " with " + std::to_string(left) + " days left";
+        });
     }
-    if (!now.over && !now.night)
-        Check(day_limit, Data::no_day_limit || data.Last_days() >= 0, [&] { return "day " + std::to_string(now.day) + " is past the limit and the game goes on"; });
+    if (!now.over && !now.night && now.day > 1)
+        Check(day_limit, Data::no_day_limit || data.Last_days() >= 0, [&] {
+            return "day " + std::to_string(now.day) + " is past the limit and the game goes on";
+        });
     last_ = now;
 }
 
