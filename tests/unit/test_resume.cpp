@@ -284,3 +284,53 @@ TEST(Resume, EveryGameHasItsOwnSeedAndCaseCode) {
     EXPECT_EQ(house_of(0), house_of(13));
 }
 }  // namespace
+
+namespace {
+// Seeded mangling of a stored game: whatever the text becomes, the menu opens, and a game that
+// still reads goes on without fault; the record is never touched.
+TEST(Resume, AMangledStoredGameNeverBreaksTheMenuOrTheGame) {
+    std::string good;
+    {
+        Page p;
+        p.Start_mission(9);
+        p.Skill(2);
+        p.h->press("main_bed");
+        p.h->advance(0.4f);
+        p.h->engine.app_paused(true);
+        good = p.store.at("Game");
+    }
+    Seeded_rng rng(2024);
+    const std::string alphabet = "0123456789-.,:[]{}\"truefalsn ";
+    int continued = 0;
+    for (int round = 0; round < 1000; ++round) {
+        std::string text = good;
+        const int edits = rng.range(1, 4);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const auto at = std::size_t(rng.range(0, int(text.size())));
+            switch (rng.range(0, 3)) {
+                case 0: text[at] = alphabet[std::size_t(rng.range(0, int(alphabet.size())))]; break;
+                case 1: text.erase(at, std::size_t(rng.range(1, 8))); break;
+                default: text.insert(at, 1, alphabet[std::size_t(rng.range(0, int(alphabet.size())))]);
+            }
+        }
+        Page p;
+        p.store["Game"] = text;
+        const std::string record = p.store.at("Save");
+        p.Open();
+        ASSERT_NE(Data::S, nullptr);
+        EXPECT_EQ(p.store.at("Save"), record);
+        if (!p.h->shown("continue_btn")) {
+            EXPECT_EQ(p.store.count("Game"), 0u) << text;
+            continue;
+        }
+        ++continued;
+        p.h->press("continue_btn");
+        ASSERT_NE(Inter::S, nullptr) << text;
+        p.h->advance(4.0f);
+        p.Close_windows();
+        p.h->press("main_bed");
+        p.h->advance(4.0f);
+    }
+    EXPECT_GT(continued, 0) << "some mangled texts still read and are played on";
+}
+}  // namespace

@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "game/Data.h"
+#include "game/Saved_game.h"
 #include "harness/Harness.h"
+#include "investigation/Inter.h"
 
 namespace {
 void load_game(benchmark::State& state, int mission, bool serialise) {
@@ -38,6 +40,26 @@ void BM_GameTeardown(benchmark::State& state) {
     }
 }
 
+// A game of mission 30 stored at a store moment (the page hidden), and read back by the menu.
+void BM_StoreRunningGame(benchmark::State& state) {
+    Harness h(1);
+    Data::miss_play_num = 29;
+    h.load("Game");
+    h.advance(0.2f);
+    for (auto _ : state) Inter::S->Store_game();
+    state.counters["bytes"] = double(h.prefs.get_string("Game").size());
+}
+
+void BM_ReadStoredGame(benchmark::State& state) {
+    Harness h(1);
+    Data::miss_play_num = 29;
+    h.load("Game");
+    h.advance(0.2f);
+    const std::string text = Inter::S->Capture().To_json();
+    std::string reason;
+    for (auto _ : state) benchmark::DoNotOptimize(Saved_game::From_json(text, reason));
+}
+
 void BM_MenuStart(benchmark::State& state) {
     Harness h(1);
     for (auto _ : state) {
@@ -55,4 +77,6 @@ BENCHMARK(BM_GameStartMission30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameStartMission30WithPageBatch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameTeardown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreRunningGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadStoredGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
