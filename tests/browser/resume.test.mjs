@@ -198,3 +198,18 @@ test('a shared case opens the same house in a fresh browser', async () => {
   assert.deepEqual(c.errors, []);
   await c.context.close();
 });
+
+test('a shared case of a mission not yet open is a challenge, and the menu says so first', async () => {
+  const { context, page, errors } = await player({ width: 360, height: 740 }, 'ar');
+  await page.goto(`${stage.server.url}?case=M12-24BGH`);
+  await node(page, 'case_pan_note').waitFor();
+  await shot(page, 'case-challenge-ar-small');
+  await node(page, 'case_play').click();
+  await node(page, 'main_sus_txt').waitFor();
+  await page.locator(windows).first().waitFor();
+  await closeAll(page);
+  await node(page, 'main_sus_btn').click();
+  assert.equal(await page.locator('[data-node="name_txt"]').count(), 15, 'mission 12: fifteen people');
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -19,6 +19,7 @@ TEST(Case_code, MissionCodesLookAsExpected) {
     EXPECT_EQ(Mission(11, 0).Text().substr(0, 8), "M12-0000");
     EXPECT_EQ(Mission(0, 31).Text().substr(0, 7), "M1-000Z");
     EXPECT_EQ(Mission(29, (1u << 20) - 1).Text().size(), 9u) << "a drawn seed gives M30-ZZZZ and the check";
+    EXPECT_EQ(Mission(11, 70000).Text(), "M12-24BGH");  // the browser tests use this one
 }
 
 TEST(Case_code, EveryKindRoundTrips) {
