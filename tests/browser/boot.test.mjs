@@ -43,7 +43,7 @@ test('mission 1 shows eight people with portraits and names, and music after the
   assert.equal(people.length, 8);
   for (const p of people) {
     assert.match(p.name, /^\S+ \S+$/);
-    assert.match(p.portrait, /^assets\/portrait\/(man|woman)_\d\d\.svg$/);
+    assert.match(p.portrait, /^assets\/portraits\.svg#(man|woman)_\d\d$/);  // one file for all portraits
   }
   assert.equal(new Set(people.map((p) => p.portrait)).size, 8, 'no two people share a portrait');
   // Every portrait really loads.

@@ -6,7 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { spawnSync } from 'node:child_process';
 import { Resvg } from '@resvg/resvg-js';
-import { generate, committedDir } from './generate.mjs';
+import { generate, committedDir, SPRITE } from './generate.mjs';
 import { icons, drawnIcons, missions, badges, music, sfx } from './catalog.mjs';
 import { headerText, headerPath } from './asset_list.mjs';
 import { loudness, probeSeconds } from './audio.mjs';
@@ -34,7 +34,7 @@ test('two builds give the same bytes, and the manifest lists exactly the files w
   assert.deepEqual(Object.keys(other).sort(), Object.keys(files).sort());
   for (const [f, data] of Object.entries(files)) assert.ok(data.equals(other[f]), `${f} differs between builds`);
 
-  const listed = new Set(['manifest.json', ...Object.values(manifest.pictures), ...Object.values(manifest.app),
+  const listed = new Set(['manifest.json', ...Object.values(manifest.pictures).map((f) => f.replace(/#.*$/, '')), ...Object.values(manifest.app),
     ...Object.values(manifest.sounds).flat(), ...Object.values(manifest.files)]);
   assert.deepEqual([...listed].sort(), Object.keys(files).sort());
   assert.deepEqual(JSON.parse(files['manifest.json']), manifest);
@@ -57,14 +57,32 @@ function difference(p, q) {
 
 const render = (id, width) => new Resvg(files[manifest.pictures[id]].toString('utf8'), { fitTo: { mode: 'width', value: width } }).render();
 
-test('every picture parses, icons carry a baked light fill, portraits are 24+ a gender and all look different', () => {
+// The portraits as the page shows them: each view of the one portrait file, cut from a render
+// of the whole file at 64 px a portrait.
+function portraitThumbs() {
+  const svg = files[SPRITE].toString('utf8');
+  const views = [...svg.matchAll(/<view id="([^"]+)" viewBox="(\d+) (\d+) (\d+) (\d+)"\/>/g)];
+  const size = Number(views[0][4]), cols = Math.max(...views.map((v) => Number(v[2]))) / size + 1;
+  const r = new Resvg(svg, { fitTo: { mode: 'width', value: cols * 64 } }).render();
   const thumbs = new Map();
-  for (const [id, file] of Object.entries(manifest.pictures)) {
-    const svg = files[file].toString('utf8');
-    assert.ok(!svg.includes('currentColor'), `${id} uses currentColor`);
-    const px = new Resvg(svg, { fitTo: { mode: 'width', value: 64 } }).render().pixels;
-    if (id.startsWith('portrait/')) thumbs.set(id, px);
+  for (const [, name, x, y] of views) {
+    const px = new Uint8Array(64 * 64 * 4);
+    const x0 = (Number(x) / size) * 64, y0 = (Number(y) / size) * 64;
+    for (let row = 0; row < 64; row++) px.set(r.pixels.subarray(((y0 + row) * r.width + x0) * 4, ((y0 + row) * r.width + x0 + 64) * 4), row * 64 * 4);
+    assert.equal(manifest.pictures[`portrait/${name}`], `${SPRITE}#${name}`);
+    thumbs.set(`portrait/${name}`, px);
   }
+  return thumbs;
+}
+
+test('every picture parses, icons carry a baked light fill, portraits are 24+ a gender and all look different', () => {
+  for (const [id, file] of Object.entries(manifest.pictures)) {
+    const svg = files[file.replace(/#.*$/, '')].toString('utf8');
+    assert.ok(!svg.includes('currentColor'), `${id} uses currentColor`);
+    if (!file.includes('#')) new Resvg(svg, { fitTo: { mode: 'width', value: 64 } }).render();
+  }
+  const thumbs = portraitThumbs();
+  assert.ok(!/\bid="(?![a-z]+_\d\d)/.test(files[SPRITE].toString('utf8')), 'every id in the portrait file is one portrait\'s');
   for (const g of ['man', 'woman']) {
     for (let i = 0; i < 24; i++) assert.ok(thumbs.has(`portrait/${g}_${String(i).padStart(2, '0')}`));
   }

@@ -49,9 +49,46 @@ function copyTree(from, to) {
   }
 }
 
+// The portraits in one file: each at its place in a grid, named by a view of its own, so a
+// picture is "portraits.svg#man_00". One request instead of 48, and one compressed stream.
+export const SPRITE = 'portraits.svg';
+const SPRITE_COLUMNS = 8;
+
+export function portraitSprite(pictures) {
+  const cells = Object.entries(pictures).filter(([id]) => id.startsWith('portrait/'));
+  const size = 704;  // the portraits' own view box
+  const rows = Math.ceil(cells.length / SPRITE_COLUMNS);
+  const views = [], bodies = [], refs = {};
+  cells.forEach(([id, { svg }], i) => {
+    const name = id.slice('portrait/'.length);
+    const x = (i % SPRITE_COLUMNS) * size, y = Math.floor(i / SPRITE_COLUMNS) * size;
+    const open = svg.match(/^<svg[^>]*>/)[0];
+    if (!open.includes(`viewBox="0 0 ${size} ${size}"`)) throw new Error(`${id}: not a ${size} px portrait`);
+    // Ids are made unique per portrait, so that one portrait's gradient never paints another.
+    const inner = svg.slice(open.length, svg.lastIndexOf('</svg>'))
+      .replace(/\bid="([^"]+)"/g, `id="${name}-$1"`)
+      .replace(/url\(#([^)]+)\)/g, `url(#${name}-$1)`)
+      .replace(/href="#([^"]+)"/g, `href="#${name}-$1"`);
+    const attrs = open.slice(4, -1).replace(/\s*xmlns="[^"]*"/, '').replace(/\s*viewBox="[^"]*"/, '');
+    views.push(`<view id="${name}" viewBox="${x} ${y} ${size} ${size}"/>`);
+    bodies.push(`<svg x="${x}" y="${y}" width="${size}" height="${size}" viewBox="0 0 ${size} ${size}"${attrs}>${inner}</svg>`);
+    refs[id] = `${SPRITE}#${name}`;
+  });
+  const svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${SPRITE_COLUMNS * size} ${rows * size}">`
+    + `${views.join('')}${bodies.join('')}</svg>`;
+  return { svg, refs, columns: SPRITE_COLUMNS, rows, size };
+}
+
 export function generate(outDir) {
   const manifest = { pictures: {}, sounds: {}, app: {} };
-  for (const [id, { file, svg }] of Object.entries(buildPictures())) {
+  const pictures = buildPictures();
+  const sprite = portraitSprite(pictures);
+  write(path.join(outDir, SPRITE), sprite.svg);
+  for (const [id, { file, svg }] of Object.entries(pictures)) {
+    if (sprite.refs[id]) {
+      manifest.pictures[id] = sprite.refs[id];
+      continue;
+    }
     write(path.join(outDir, file), svg);
     manifest.pictures[id] = file;
   }
