@@ -82,7 +82,7 @@ function decimalSeparatorHere() {
   } catch (e) { return '.'; }
 }
 
-function decimalSeparator() {
+function askDecimalSeparator() {
   if (typeof Worker === 'undefined') return Promise.resolve().then(decimalSeparatorHere);
   return new Promise((resolve) => {
     let worker;
@@ -95,6 +95,18 @@ function decimalSeparator() {
     worker.onmessage = (e) => { resolve(typeof e.data === 'string' ? e.data : '.'); worker.terminate(); };
     worker.onerror = () => { resolve(decimalSeparatorHere()); worker.terminate(); };
   });
+}
+
+// The separator of the last visit, kept by the page (not a game preference): a return visit
+// starts with it at once and asks Intl again after the menu, in case the locale changed.
+const SEPARATOR_KEY = 'page.decimal_separator';
+
+function rememberedSeparator() {
+  try { return localStorage.getItem(SEPARATOR_KEY); } catch (e) { return null; }
+}
+
+function rememberSeparator(separator) {
+  try { localStorage.setItem(SEPARATOR_KEY, separator); } catch (e) { /* asked again next time */ }
 }
 
 function storedLanguage() {
@@ -138,6 +150,7 @@ function elsewhereNotice(texts, onPlayHere) {
 
 async function boot() {
   const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+  const remembered = rememberedSeparator();
   // The language's table comes with the game, not after it; the base needs no file.
   let code = expectedLanguage(storedLanguage(), languages[0]);
   const table = TEXT_CODES.includes(code) ? fetchText(textFile(code)) : Promise.resolve(null);
@@ -145,8 +158,9 @@ async function boot() {
     fetch('assets/manifest.json').then((r) => r.json()).catch(() => ({ pictures: {}, sounds: {} })),
     createGameModule(),
     table,
-    decimalSeparator(),
+    remembered !== null ? remembered : askDecimalSeparator(),
   ]);
+  if (remembered === null) rememberSeparator(separator);
   if (module.protocolVersion() !== PROTOCOL_VERSION) {
     throw new Error(`page protocol ${PROTOCOL_VERSION}, game protocol ${module.protocolVersion()}`);
   }
@@ -194,7 +208,16 @@ async function boot() {
     if (n > 0 && !firstTree && app.childElementCount > 0) {
       firstTree = true;
       performance.mark('bh-first-tree');  // the menu is drawn and takes taps from here on
-      afterMenu(() => startOfflineCopy(audio.format));
+      afterMenu(() => {
+        startOfflineCopy(audio.format);
+        if (remembered !== null) {
+          askDecimalSeparator().then((now) => {
+            if (now === remembered) return;
+            rememberSeparator(now);
+            module.setDecimalSeparator(now);  // numbers written from now on
+          });
+        }
+      });
     }
     if (n > 0) document.documentElement.dataset.ready = '1';
   };

@@ -9,6 +9,7 @@
 #include <vector>
 
 
+#include "game/Data.h"
 #include "platform/Engine.h"
 #include "platform/Start_config.h"
 #include "scenes/Scenes.h"
@@ -168,6 +169,14 @@ std::string text_row(const std::string& code, const std::string& table, int row)
 // The table the page fetched with the game, before `start`; false when it is not a good table.
 bool add_language(const std::string& code, const std::string& text) { return Txt::Add_language(code, text); }
 
+// The locale's separator when it differs from the one the page started with: for the numbers
+// written from now on.
+void set_decimal_separator(const std::string& separator) {
+    if (!game || separator.empty() || separator.size() > 4) return;
+    game->app.separator = separator;
+    Data::decimal_separator = separator;
+}
+
 void file_loaded(int id, bool ok, const std::string& text) {
     if (game) game->files.answer(id, ok, text);
 }
@@ -202,6 +211,7 @@ EMSCRIPTEN_BINDINGS(blackthorn_house) {
     emscripten::function("textRow", &text_row);
     emscripten::function("addLanguage", &add_language);
     emscripten::function("fileLoaded", &file_loaded);
+    emscripten::function("setDecimalSeparator", &set_decimal_separator);
     emscripten::function("press", &press);
     emscripten::function("frame", &frame);
     emscripten::function("appEvent", &app_event);
