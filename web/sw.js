@@ -1,7 +1,7 @@
 // The offline copy of the game. The page registers this worker once its menu is interactive,
 // so nothing here competes with the first start. The page build fills in BUILD: the cache name
 // of this build and its files.
-const BUILD = { version: 'dev', core: [], audio: {} };  // replaced by the page build
+const BUILD = { version: 'dev', core: [], audio: {}, later: [] };  // replaced by the page build
 
 const CACHE = `blackthorn-${BUILD.version}`;
 
@@ -40,13 +40,21 @@ self.addEventListener('message', (e) => {
   if (e.data && typeof e.data.audio === 'string') e.waitUntil(cacheAudio(e.data.audio));
 });
 
-// Cache first, the network otherwise. A media element asks for ranges of a track: a whole
-// cached file answers it as well.
+// The files of BUILD.later (app icons, the share card), by their path from the worker's folder.
+const scope = new URL('./', self.location).href;
+const laterFile = (url) => url.startsWith(scope) && BUILD.later.includes(url.slice(scope.length).split('?')[0]);
+
+// Cache first, the network otherwise; a file of BUILD.later is kept once it has been fetched.
+// A media element asks for ranges of a track: a whole cached file answers it as well.
 self.addEventListener('fetch', (e) => {
   if (e.request.method !== 'GET') return;
   const url = new URL(e.request.url);
   if (url.origin !== location.origin) return;
-  e.respondWith(caches.open(CACHE)
-    .then((c) => c.match(e.request, { ignoreSearch: true, ignoreVary: true }))
-    .then((hit) => hit || fetch(e.request)));
+  e.respondWith(caches.open(CACHE).then(async (c) => {
+    const hit = await c.match(e.request, { ignoreSearch: true, ignoreVary: true });
+    if (hit) return hit;
+    const r = await fetch(e.request);
+    if (r.status === 200 && laterFile(url.href)) c.put(e.request, r.clone()).catch(() => {});
+    return r;
+  }));
 });

@@ -65,18 +65,19 @@ for (const script of ['latin', 'cyrillic'])
 execFileSync(process.execPath, [path.join(root, 'tools/assets/generate.mjs'), path.join(outDir, 'assets')], { stdio: 'inherit' });
 
 // The offline worker, with this build's file lists. The first precache leaves out what only an
-// installed app needs (its icons) and the sounds, which the page asks for in one format.
+// installed app or a share needs and the sounds, which the page asks for in one format.
 const files = listFiles(outDir);
 const hash = createHash('sha256');
 for (const f of files) hash.update(f).update(fs.readFileSync(path.join(outDir, f)));
 const version = hash.digest('hex').slice(0, 16);
 const isAudio = (f) => /^assets\/(music|sfx)\//.test(f);
-const installOnly = (f) => f.startsWith('assets/app/');
-const core = ['./', ...files.filter((f) => f !== 'index.html' && !isAudio(f) && !installOnly(f))];
+// Wanted only by an installed app or a share, not to play: cached the first time they are used.
+const later = files.filter((f) => f.startsWith('assets/app/') || f.startsWith('assets/share/'));
+const core = ['./', ...files.filter((f) => f !== 'index.html' && !isAudio(f) && !later.includes(f))];
 const audio = {};
 for (const f of files.filter(isAudio)) (audio[path.extname(f).slice(1)] ||= []).push(f);
 const worker = fs.readFileSync(path.join(root, 'web/sw.js'), 'utf8')
-  .replace(/^const BUILD = .*$/m, `const BUILD = ${JSON.stringify({ version, core, audio })};`);
+  .replace(/^const BUILD = .*$/m, `const BUILD = ${JSON.stringify({ version, core, audio, later })};`);
 fs.writeFileSync(path.join(outDir, 'sw.js'), worker);
 
 // Precompressed copies beside every text, SVG and wasm file, as a static host would serve them.
@@ -90,4 +91,4 @@ for (const f of written) {
   fs.writeFileSync(path.join(outDir, f + '.gz'), zlib.gzipSync(data, { level: 9 }));
 }
 console.log(`page assembled in ${path.relative(root, outDir)} (${files.length + 1} files, ${written.length} compressed, version ${version})`);
-sizeReport(outDir, { core, audio, wasmDir });
+sizeReport(outDir, { core, audio, later, wasmDir });

@@ -131,9 +131,9 @@ function wasmReport(wasmDir) {
 }
 
 // --- the whole page --------------------------------------------------------------------------
-export function sizeReport(outDir, { core, audio, wasmDir }) {
+export function sizeReport(outDir, { core, audio, later = [], wasmDir }) {
   const groups = new Map();
-  for (const f of [...core.filter((x) => x !== './'), 'index.html', ...Object.values(audio).flat(), 'sw.js']) {
+  for (const f of [...core.filter((x) => x !== './'), 'index.html', ...Object.values(audio).flat(), 'sw.js', ...later]) {
     const m = f.match(/^(assets\/[^/]+|text|fonts|src)\//);
     const group = m ? m[1] : f.replace(/^.*\./, '*.');
     const g = groups.get(group) || { files: 0, raw: 0, wire: 0 };
@@ -151,5 +151,7 @@ export function sizeReport(outDir, { core, audio, wasmDir }) {
     const total = coreWire + files.reduce((n, f) => n + wireSize(outDir, f), 0);
     console.log(`offline in ${format}: ${kb(total).trim()} KiB on the wire (target 1024 KiB)`);
   }
+  const laterWire = later.reduce((n, f) => n + wireSize(outDir, f), 0);
+  console.log(`cached when first used (app icons, share card): ${kb(laterWire).trim()} KiB`);
   wasmReport(wasmDir);
 }
