@@ -45,6 +45,8 @@ build/fuzz/fuzz_start -max_total_time="${BH_FUZZ_SECONDS:-60}" -timeout=10 -rss_
 grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$fuzz_scratch/log"
 
 scripts/build_web.sh
+echo "== start-up of the browser build, game.wasm under Node (figures only) =="
+node tools/bench/wasm_startup.mjs build/wasm 50
 # One browser test file at a time where this Node can say so (the flag came with Node 20).
 concurrency=()
 if node --help | grep -- --test-concurrency >/dev/null; then concurrency=(--test-concurrency=1); fi

@@ -1,6 +1,7 @@
 // Draws the share card that the share prompt posts: the house at night, the game's name and
 // its question, rendered in headless Chromium and written to web/assets/share/Screen.png.
 // Run by hand after changing the art: node tools/assets/share_card.mjs
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -34,7 +35,12 @@ async function main() {
     await page.evaluate(() => document.fonts.ready);
     const out = path.join(committedDir, shareCardFile);
     fs.mkdirSync(path.dirname(out), { recursive: true });
-    await page.screenshot({ path: out, type: 'png' });
+    // 128 colours with dithering look the same at a phone's size and take about a third of the bytes.
+    const shot = out + '.full.png';
+    await page.screenshot({ path: shot, type: 'png' });
+    execFileSync('ffmpeg', ['-hide_banner', '-loglevel', 'error', '-nostdin', '-y', '-i', shot, '-vf',
+      'split[a][b];[a]palettegen=max_colors=128[p];[b][p]paletteuse=dither=sierra2_4a', '-fflags', '+bitexact', out]);
+    fs.rmSync(shot);
     console.log(`share card: ${path.relative(process.cwd(), out)} (${Math.round(fs.statSync(out).size / 1024)} KB)`);
   } finally {
     await browser.close();

@@ -188,7 +188,6 @@ async function boot() {
     report: (focused) => later(() => module.appEvent(AppEvent.focus, focused)),
     note: showNote,
   });
-  share.prefetch(manifest.files);
   Object.assign(window.bhHost, {
     readAsset: (name) => share.readAsset(name),
     writeFile: (path, bytes) => share.writeFile(path, bytes),
@@ -210,6 +209,7 @@ async function boot() {
       performance.mark('bh-first-tree');  // the menu is drawn and takes taps from here on
       afterMenu(() => {
         startOfflineCopy(audio.format);
+        share.prefetch(manifest.files);  // the share card: not needed for the menu
         if (remembered !== null) {
           askDecimalSeparator().then((now) => {
             if (now === remembered) return;
@@ -324,8 +324,12 @@ window.bhTiming = timing;
 
 // Work that must not delay the first menu: when the page is next idle.
 function afterMenu(fn) {
-  if ('requestIdleCallback' in window) requestIdleCallback(fn, { timeout: 2000 });
-  else setTimeout(fn, 300);
+  const run = () => {
+    performance.mark('bh-after-menu');  // the browser tests count what came before it
+    fn();
+  };
+  if ('requestIdleCallback' in window) requestIdleCallback(run, { timeout: 2000 });
+  else setTimeout(run, 300);
 }
 
 // The offline copy: the worker caches the game and every language, then the sounds in the one
