@@ -171,6 +171,7 @@ std::string Saved_game::To_json() const {
     j["dead_win"] = dead_win;
     j["detect_pan"] = detect_pan;
     j["menu_confirm"] = menu_confirm;
+    j["rules_page"] = rules_page;
     json windows_j = json::array();
     for (const Saved_window& w : windows) {
         json q = json::object();
@@ -300,6 +301,7 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
     f.num("dead_win", g.dead_win, 0, 30);
     f.flag("detect_pan", g.detect_pan);
     f.flag("menu_confirm", g.menu_confirm);
+    if (j.contains("rules_page")) f.num("rules_page", g.rules_page, -1, 100);  // later than the first stored games
     if (f.ok() && ((g.sus_win != 30 && g.sus_win >= n) || (g.dead_win != 30 && g.dead_win >= n)))
         f.fault("a window of nobody of the house");
     const json* windows = f.at("windows");

@@ -5,6 +5,7 @@
 #include "game/Data.h"
 #include "game/Info_win.h"
 #include "game/Saved_game.h"
+#include "game/Wiki.h"
 #include "investigation/Detect_win.h"
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
@@ -45,6 +46,7 @@ Saved_game Inter::Capture() const {
     g.dead_win = dead_win && dead_win->active() ? dead_win_num_ : 30;
     g.detect_pan = detect_pan && detect_pan->active();
     g.menu_confirm = menu_confirm && menu_confirm->active();
+    g.rules_page = Wiki::S && Wiki::S->wiki_pan && Wiki::S->wiki_pan->active() ? Wiki::S->Page() : -1;
     for (const Node* c : data->canvas->children()) {
         if (!c->active()) continue;
         if (const auto* w = c->get<::Detect_win>()) g.windows.push_back(w->note);
@@ -92,6 +94,8 @@ void Inter::Restore(const Saved_game& g) {
     if (Suspect* p = who(g.sus_win)) Open_sus_info(p);
     if (Suspect* p = who(g.dead_win)) Open_sus_info_for_dead(p);
     if (g.menu_confirm && menu_confirm) menu_confirm->set_active(true);
+    // The book's own first-frame step may not have run yet: found in the scene, not by Wiki::S.
+    if (Wiki* book = g.rules_page >= 0 ? sc.find_behaviour<Wiki>() : nullptr) book->Open(g.rules_page);
     for (const Saved_window& w : g.windows) {
         const std::string_view title = Txt::Text_of(w.title), info = Txt::Text_of(w.info_text);
         Suspect* a = who(w.sus_1);

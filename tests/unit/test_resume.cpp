@@ -6,6 +6,7 @@
 
 #include "game/Data.h"
 #include "game/Saved_game.h"
+#include "game/Wiki.h"
 #include "harness/Harness.h"
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
@@ -332,5 +333,23 @@ TEST(Resume, AMangledStoredGameNeverBreaksTheMenuOrTheGame) {
         p.h->advance(4.0f);
     }
     EXPECT_GT(continued, 0) << "some mangled texts still read and are played on";
+}
+}  // namespace
+
+namespace {
+TEST(Resume, TheFirstGamesWelcomeComesBackWithTheRulesBookAtItsPage) {
+    Page p;
+    p.store["Save"] = R"({"start_message":false})";
+    p.Open();
+    p.Start_mission(0);
+    ASSERT_TRUE(p.h->shown("wiki_pan"));
+    Wiki::S->List(1);
+    const Saved_game before = Inter::S->Capture();
+    EXPECT_EQ(before.rules_page, 1);
+    p.Reload();
+    p.h->press("continue_btn");
+    EXPECT_EQ(Inter::S->Capture().To_json(), before.To_json());
+    EXPECT_TRUE(p.h->shown("wiki_pan"));
+    EXPECT_EQ(Wiki::S->Page(), 1);
 }
 }  // namespace
