@@ -1,5 +1,6 @@
 // The end of a game: the investigation panel, the verdict, the result window and its reward.
 #include "game/Currency.h"
+#include "base/Pref_keys.h"
 #include "base/Settings.h"
 #include "game/Data.h"
 #include "investigation/Case_file.h"
@@ -178,6 +179,9 @@ void Inter::Menu() {
     // After a decided game only the result window leaves, with the reward.
     if (Refused()) return;
     data->Save_data();
+    // Leaving is the player's choice to give the case up, as the question says; only a game
+    // cut short by the phone is kept to go on with.
+    engine().prefs().remove(pref_keys::game);
     engine().load_scene("Main");
 }
 

@@ -170,14 +170,14 @@ TEST(Resume, OpenWindowsAndDossiersComeBackInTheirOrder) {
     EXPECT_EQ(p.h->text("sus_win_title"), Data::S->suspect[std::size_t(before.sus_win)]->name_string);
 }
 
-TEST(Resume, LeavingThroughTheMenuKeepsTheGameForLater) {
+TEST(Resume, LeavingThroughTheMenuGivesTheGameUp) {
     Page p;
     p.Start_mission(0);
     p.Close_windows();
     p.h->press("main_menu_btn");
     p.h->press("menu_confirm_yes");
-    ASSERT_TRUE(p.h->shown("continue_btn"));
-    EXPECT_TRUE(p.store.count("Game"));
+    EXPECT_FALSE(p.h->shown("continue_btn"));
+    EXPECT_FALSE(p.store.count("Game"));
 }
 
 TEST(Resume, ANewGameFirstAsksThenClosesTheStoredOne) {
