@@ -9,4 +9,8 @@ inline constexpr const char* game = "Game";                // the running game, 
 inline constexpr const char* land_code = "Land";           // the interface language code
 inline constexpr const char* review_done = "Review_done";  // 1 once the menu's review link was followed
 inline constexpr const char* land_share = "land";          // read by one share button to pick its message
+inline constexpr const char* music_on = "Music";           // 0 when the player turned the music off
+inline constexpr const char* effects_on = "Sound";         // 0 when the player turned the sound effects off
+inline constexpr const char* guide_done = "Guide";         // 1 once the first day's pointers were shown
+inline constexpr const char* skill_hints = "Skill_hint";   // bit n set once skill n explained itself
 }  // namespace pref_keys

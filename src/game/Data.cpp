@@ -90,6 +90,8 @@ void Data::awake() {
     Txt::Ini_text(prefs());  // before the record: a new record is sized from a text table
     const std::string shown = Txt::Block(code) ? code : std::string();  // the base when it is missing
     engine().set_page_language(languages::Page_tag(shown), languages::Right_to_left(shown));
+    // Before the music starts below: a player who turned it off never hears a note of it.
+    engine().set_audio(prefs().get_int(pref_keys::music_on, 1) != 0, prefs().get_int(pref_keys::effects_on, 1) != 0);
     S = this;
     if (prefs().has(pref_keys::save))
         Load_data();

@@ -58,7 +58,7 @@ public:
     std::vector<std::string> miss_sprites;
     std::vector<std::string> miss_diff_sprites;
     Color deact{110, 104, 96, 255};
-    Color dark_green{46, 125, 50, 255};
+    Color dark_green{102, 187, 106, 255};  // a green that reads at 4.5:1 on the dark count badge
     std::vector<Suspect*> suspect_all;  // every card of the scene; after the first frame only those in play
 
     // ---- Set by the logic ----

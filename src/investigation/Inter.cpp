@@ -5,6 +5,7 @@
 #include "game/Currency.h"
 #include "game/Data.h"
 #include "game/Wiki.h"
+#include "investigation/Guide.h"
 #include "investigation/Skill.h"
 #include "investigation/Suspect.h"
 #include "platform/Engine.h"
@@ -53,7 +54,19 @@ Routine Inter::After_Start() {
         if (Wiki::S) Wiki::S->Open(0);
         data->Info_win(Txt::wrd[13], Txt::wrd[14]);
         save->start_message = true;
+        if (guide && guide->Due()) start_routine(Guide_after_welcome());
     }
+}
+
+Routine Inter::Guide_after_welcome() {
+    // The pointers wait until the welcome, the first murder and the rules book are closed.
+    co_await wait_until([this] {
+        const Node* canvas = data ? data->canvas : nullptr;
+        const bool windows = canvas && (canvas->find("info_win") || canvas->find("detect_win"));
+        const bool book = Wiki::S && Wiki::S->wiki_pan && Wiki::S->wiki_pan->shown();
+        return !windows && !book;
+    });
+    if (!over_ && !night_running_) guide->Begin();
 }
 
 void Inter::Up_main_char() {
@@ -153,7 +166,19 @@ bool Inter::Refused() {
 void Inter::Skip() {
     // One night at a time, and none once the game is decided.
     if (Refused()) return;
+    if (data->actions_last > 0 && !bed_asked_ && bed_confirm) {
+        bed_asked_ = true;
+        data->sound_list.play();
+        bed_confirm->set_active(true);
+        return;
+    }
     start_routine(New_day());
+}
+
+void Inter::Bed_answer(bool sleep) {
+    data->sound_list.play();
+    if (bed_confirm) bed_confirm->set_active(false);
+    if (sleep) Skip();
 }
 
 Routine Inter::New_day() {

@@ -10,6 +10,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Sound.h"
 
+class Guide;
 class Node;
 class Skill;
 class Suspect;
@@ -40,6 +41,8 @@ public:
     Node* skills_pan = nullptr;
     std::vector<Skill*> skills;        // every skill button, for redrawing
     Node* menu_confirm = nullptr;      // "leave the game?" before the menu control leaves
+    Node* bed_confirm = nullptr;       // "end the day?" while actions are left
+    Guide* guide = nullptr;            // the first day's pointers
     Node* main_sus_btn_txt = nullptr;  // caption of the control that opens the suspect list
 
     // ---- Pictures ----
@@ -119,6 +122,7 @@ public:
     void Up_main_char();
     void Kill();
     void Skip();
+    void Bed_answer(bool sleep);
     Routine New_day();
     void Buy_action();
     bool Night_running() const { return night_running_; }
@@ -189,7 +193,10 @@ private:
     Routine Night(int step, float left);
     void Daybreak();
 
+    Routine Guide_after_welcome();
+
     bool night_running_ = false;
+    bool bed_asked_ = false;  // the bed asks once a game
     bool over_ = false;  // the result window is up: the day and the skills are done
     int rez_medals_paid_ = 0;  // part of the reward already in the record (a watched video's gain)
     int rez_keys_paid_ = 0;

@@ -109,6 +109,7 @@ void Inter::Open_sus_info(Suspect* sus) {
     sus_win->set_active(true);
     sus_chose_now = sus;
     sus_win_avatar->set_picture(p.avatar);
+    sus_win_avatar->set_label(p.name_string);
     sus_win_title->set_text(p.name_string);
     sus_win_gender->set_text(p.man ? Txt::wrd[18] : Txt::wrd[19]);
 
@@ -121,6 +122,7 @@ void Inter::Open_sus_info(Suspect* sus) {
                              std::string(Txt::suspective_pl_info[std::size_t(p.suspected_pl)]));
     sus_win_suspective_im->set_picture(suspective_sprites[std::size_t(p.suspected)]);
     sus_win_suspective_pl_im->set_picture(suspective_pl_sprites[std::size_t(p.suspected_pl)]);
+    sus_win_suspective_pl_im->set_label(Txt::suspective_pl_info[std::size_t(p.suspected_pl)]);
 
     for (std::size_t i = 0; i < 3; ++i) {
         const bool seen = p.conflict_see[i] && p.conflict_sus[i] != 30;

@@ -4,7 +4,10 @@
 #include "game/Data.h"
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
+#include "base/Pref_keys.h"
+#include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/Prefs.h"
 #include "platform/Rng.h"
 #include "text/Txt.h"
 
@@ -13,6 +16,7 @@ void Skill::Use() {
     Inter& inter = *Inter::S;
     if (inter.Refused()) return;
     const std::size_t k = std::size_t(num);
+    if ((num == 2 || num == 3) && Explain_once()) return;
 
     // An empty stock buys one use; the stock test comes before the action test.
     if (data.skill_quan[k] <= 0) {
@@ -46,6 +50,18 @@ void Skill::Use() {
         data.skill_use_bool = true;
         data.skill_use_num = num;
     }
+}
+
+bool Skill::Explain_once() {
+    // A skill with no person to pick says what it does the first time, before it is spent.
+    Prefs& prefs = engine().prefs();
+    const int seen = prefs.get_int(pref_keys::skill_hints, 0);
+    const int bit = 1 << num;
+    if (seen & bit) return false;
+    prefs.set_int(pref_keys::skill_hints, seen | bit);
+    const std::size_t k = std::size_t(num);
+    Data::S->Info_win(Txt::skill_title[k], Txt::skill_info[k]);
+    return true;
 }
 
 void Skill::Observation() {
@@ -121,6 +137,7 @@ void Skill::Up_win() {
     const std::size_t k = std::size_t(num);
     if (im) im->set_picture(inter->skills_sprites[k]);
     if (quan_txt) quan_txt->set_text(std::to_string(data->skill_quan[k]));
+    if (name_txt && k < Txt::skill_title.size()) name_txt->set_text(Txt::skill_title[k]);
     if (price_txt) price_txt->set_text(Data::Num(Data::skill_price[k]));
     const bool empty = data->skill_quan[k] <= 0;
     if (price_obj) price_obj->set_active(empty);

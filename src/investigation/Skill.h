@@ -11,6 +11,7 @@ public:
     bool on_sus = false;  // inside the suspect window
     Node* im = nullptr;
     Node* quan_txt = nullptr;
+    Node* name_txt = nullptr;  // the skill's name under its icon
     Node* price_txt = nullptr;
     Node* price_obj = nullptr;
 
@@ -19,6 +20,7 @@ public:
     void on_shown() override { Up_win(); }
 
 private:
+    bool Explain_once();
     void Observation();
     void Experts();
 };

@@ -44,4 +44,7 @@ public:
     void Up_card();
     void Open_sus_info();        // a tap on the portrait
     void Suspected_pl_change();  // a tap on the note badge
+
+private:
+    void Name_note();            // the note badge says the note it shows
 };

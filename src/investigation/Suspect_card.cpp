@@ -3,6 +3,7 @@
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
 #include "platform/Node.h"
+#include "text/Txt.h"
 
 void Suspect::on_shown() { Up_card(); }
 
@@ -10,6 +11,8 @@ void Suspect::Up_card() {
     const Inter* inter = Inter::S;
     if (name_txt) name_txt->set_text(name_string);
     if (avatar_im) avatar_im->set_picture(avatar);
+    if (avatar_im) avatar_im->set_label(name_string);  // the portrait is named after its person
+    Name_note();
     if (dead_obj) dead_obj->set_active(dead);
     if (life_obj) life_obj->set_active(!dead && !prison);
     if (arest_obj) arest_obj->set_active(prison);
@@ -28,6 +31,11 @@ void Suspect::Up_card() {
     badge(sin_im, sin_see, inter->motiv_sprites[std::size_t(sin)]);
     badge(suspected_im, suspected >= 1, inter->suspective_sprites[std::size_t(suspected)]);
     badge(suspected_pl_im, true, inter->suspective_pl_sprites[std::size_t(suspected_pl)]);
+}
+
+void Suspect::Name_note() {
+    if (suspected_pl_im && suspected_pl >= 0 && suspected_pl < int(Txt::suspective_pl_info.size()))
+        suspected_pl_im->set_label(Txt::suspective_pl_info[std::size_t(suspected_pl)]);
 }
 
 void Suspect::Open_sus_info() {
@@ -49,4 +57,5 @@ void Suspect::Suspected_pl_change() {
     Data::S->sound_dash.play();
     suspected_pl = suspected_pl + 1 > 3 ? 0 : suspected_pl + 1;
     if (suspected_pl_im && Inter::S) suspected_pl_im->set_picture(Inter::S->suspective_pl_sprites[std::size_t(suspected_pl)]);
+    Name_note();
 }

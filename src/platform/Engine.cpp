@@ -147,6 +147,12 @@ void put_color(std::string& out, Color c) {
 }
 }  // namespace
 
+void Engine::set_audio(bool music, bool effects) {
+    audio_music_ = music;
+    audio_effects_ = effects;
+    audio_changed_ = true;
+}
+
 void Engine::set_page_language(std::string_view tag, bool right_to_left) {
     page_tag_.assign(tag);
     page_rtl_ = right_to_left;
@@ -176,6 +182,13 @@ std::string Engine::take_changes_json() {
         out += ',';
         put_string(out, page_tag_);
         out += page_rtl_ ? ",1]" : ",0]";
+    }
+    if (audio_changed_) {
+        // Ahead of every sound of the batch: a muted channel is never heard, not even once.
+        op(8);
+        out += audio_music_ ? ",1" : ",0";
+        out += audio_effects_ ? ",1]" : ",0]";
+        audio_changed_ = false;
     }
     if (scene_) {
         Scene& s = *scene_;
@@ -209,6 +222,8 @@ std::string Engine::take_changes_json() {
             if (field(Field::image_color)) put_color(out, n->image_color()), out += ']';
             if (field(Field::enabled)) out += n->enabled() ? "1]" : "0]";
             if (field(Field::interactable)) out += n->interactable() ? "1]" : "0]";
+            if (field(Field::label)) put_string(out, n->label()), out += ']';
+            if (field(Field::checked)) out += n->switch_on() ? "1]" : "0]";
         }
         for (const auto& a : s.anims) {
             if (!s.node_by_id(a.node)) continue;

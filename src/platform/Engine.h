@@ -75,10 +75,15 @@ public:
     // The language of the page's texts (a BCP 47 tag) and their direction; sent with the next batch.
     void set_page_language(std::string_view tag, bool right_to_left);
 
+    // Which channels the page may play; sent ahead of the sounds of the next batch.
+    void set_audio(bool music, bool effects);
+    bool music_on() const { return audio_music_; }
+    bool effects_on() const { return audio_effects_; }
+
     // The changes since the last call, as the page protocol's JSON text.
     std::string take_changes_json();
     void discard_changes();
-    static constexpr int protocol_version = 1;
+    static constexpr int protocol_version = 2;
 
     // What is alive in the whole app: after any number of scene loads, only the current scene.
     struct Live {
@@ -107,7 +112,10 @@ private:
     std::string loaded_name_;      // name of a scene loaded since the last batch, for the host
     int old_root_ = 0;
     std::string page_tag_;         // set since the last batch, empty if not
-    bool page_rtl_ = false;             // root of the scene that was replaced since the last batch
+    bool page_rtl_ = false;
+    bool audio_music_ = true;
+    bool audio_effects_ = true;
+    bool audio_changed_ = false;             // root of the scene that was replaced since the last batch
     int next_id_ = 1;
     int batch_first_id_ = 1;       // nodes from this id on were made since the last batch
     int busy_ = 0;

@@ -40,6 +40,7 @@ Node::Node(Scene& scene, int id, Node* parent, std::string_view name, unsigned p
 void Node::release() {
     std::string().swap(text_);
     std::string().swap(picture_);
+    std::string().swap(label_);
     children_.clear();
     behaviours_.clear();
     first_handler_ = nullptr;
@@ -108,6 +109,18 @@ void Node::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     mark(Field::enabled);
+}
+void Node::set_label(std::string_view s) {
+    if (label_ == s) return;
+    label_.assign(s);
+    mark(Field::label);
+}
+void Node::set_switch(bool on) {
+    // The first call always goes out: it is what makes the node a switch in the page.
+    if (is_switch_ && checked_ == on) return;
+    is_switch_ = true;
+    checked_ = on;
+    mark(Field::checked);
 }
 void Node::set_interactable(bool on) {
     if (interactable_ == on) return;

@@ -38,6 +38,8 @@ enum class Field : std::uint16_t {
     image_color = 7,
     enabled = 8,
     interactable = 9,
+    label = 10,    // the name a screen reader speaks for a control or a picture
+    checked = 11,  // the state of an on/off switch
 };
 
 // A short list of pointers in order (a node's children, its behaviours). The first few live
@@ -126,6 +128,12 @@ public:
     bool enabled() const { return enabled_; }
     void set_enabled(bool on);
 
+    // What assistive technology names this node by, where its text does not say it.
+    const std::string& label() const { return label_; }
+    void set_label(std::string_view s);
+    bool switch_on() const { return checked_; }
+    void set_switch(bool on);  // makes the node an on/off switch showing `on`
+
     bool interactable() const { return interactable_; }
     void set_interactable(bool on);
     void on_press(std::function<void()> handler) {
@@ -175,6 +183,8 @@ private:
     bool best_fit_ = false;
     bool enabled_ = true;
     bool interactable_ = true;
+    bool checked_ = false;
+    bool is_switch_ = false;
     bool queued_ = false;       // in the scene's list of changed nodes
     std::uint16_t dirty_ = 0;   // bit (1 << Field) for each field changed since the last batch
     int font_size_ = 0;
@@ -182,6 +192,7 @@ private:
     Color image_color_ = colors::white;
     std::string text_;
     std::string picture_;
+    std::string label_;
     Node_list children_;
     Small_list<Behaviour, 2> behaviours_;
     std::function<void()> first_handler_;               // most buttons have one handler

@@ -8,6 +8,8 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "text/Localizate_plus.h"
+#include "text/Name_row.h"
+#include "text/Txt_lang.h"
 
 namespace build {
 
@@ -53,6 +55,17 @@ inline Node& icon_button(Node& parent, std::string_view name, const char* pictur
     Node& b = button(parent, name, std::move(on_press), part_image);
     b.set_picture(picture);
     return b;
+}
+
+// Names a node for assistive technology with a row of a text table.
+inline Node& named(Node& n, const std::vector<Txt::Row>& table, int row) {
+    n.scene().add<Name_row>(n, &table, row);
+    return n;
+}
+
+// The round X of a window, named "close" in the scene's language.
+inline Node& close_button(Node& parent, std::string name, std::function<void()> on_press) {
+    return named(icon_button(parent, std::move(name), "icon/close", std::move(on_press)), Txt::loc_plus, label_rows::close);
 }
 
 inline std::string indexed(std::string_view name, int i) {

@@ -1,6 +1,7 @@
 // What both scenes hold: the game state with its sounds and music, and the shared windows.
 #include "game/Data.h"
 #include "game/Info_win.h"
+#include "game/Sound_toggle.h"
 #include "platform/Engine.h"
 #include "scenes/Asset_list.h"
 #include "scenes/Build.h"
@@ -35,6 +36,19 @@ Node& info_win_template(Node& parent) {
     Node& box = panel(win, "info_win_box");
     w.title = &label(box, "title");
     w.info = &label(box, "info");
-    button(box, "close", [&w] { w.Close(); }, part_image).set_picture("icon/close");
+    close_button(box, "close", [&w] { w.Close(); });
     return win;
+}
+
+Node& sound_switches(Node& parent) {
+    Node& row = panel(parent, "sound_switches");
+    const auto one = [&row](const char* name, Channel channel, int text_row) {
+        Node& b = button(row, name, {}, part_image | part_text);
+        Sound_toggle& t = row.scene().add<Sound_toggle>(b, channel);
+        b.on_press([&t] { t.Toggle(); });
+        row.scene().add<Localizate_plus>(b, text_row);
+    };
+    one("music_switch", Channel::music, label_rows::music);
+    one("effects_switch", Channel::effect, label_rows::effects);
+    return row;
 }

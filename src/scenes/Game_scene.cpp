@@ -4,6 +4,7 @@
 #include "base/Settings.h"
 #include "investigation/Case_file.h"
 #include "investigation/Detect_win.h"
+#include "investigation/Guide.h"
 #include "investigation/Inter.h"
 #include "investigation/Skill.h"
 #include "investigation/Suspect.h"
@@ -55,6 +56,7 @@ Skill& skill_button(Node& parent, std::string name, int num, bool on_sus, Inter&
     s.on_sus = on_sus;
     s.im = &image(b, "im");
     s.quan_txt = &label(b, "quan_txt");
+    s.name_txt = &label(b, "name_txt");
     s.price_obj = &panel(b, "price_obj", false);
     image(*s.price_obj, "price_im", "icon/medal");
     s.price_txt = &label(*s.price_obj, "price_txt");
@@ -66,7 +68,7 @@ Node& clue_window(Node& parent) {
     Node& win = panel(parent, "detect_win");
     Detect_win& w = parent.scene().add<Detect_win>(win);
     Node& box = panel(win, "detect_win_box");
-    icon_button(box, "close", "icon/close", [&w] { w.Close(); });
+    close_button(box, "close", [&w] { w.Close(); });
     w.title = &label(box, "title");
     w.conflict = &panel(box, "conflict");
     Node& one = panel(*w.conflict, "conflict_sus1");
@@ -91,18 +93,18 @@ Node& clue_window(Node& parent) {
 void main_bar(Node& screen, Inter& inter, Data& data) {
     Node& bar = panel(screen, "main_bar");
     Node& crim = button(bar, "main_crim", [&data] { data.Icon_info(0); });
-    image(crim, "main_crim_im", "icon/killer");
+    named(image(crim, "main_crim_im", "icon/killer"), Txt::icons_title, 0);
     inter.main_crim_txt = &label(crim, "main_crim_txt");
     Node& sus = button(bar, "main_sus", [&data] { data.Icon_info(1); });
-    image(sus, "main_sus_im", "icon/people");
+    named(image(sus, "main_sus_im", "icon/people"), Txt::icons_title, 1);
     inter.main_sus_txt = &label(sus, "main_sus_txt");
     Node& day = panel(bar, "main_day");
     inter.main_day_txt = &label(day, "main_day_txt");
     inter.main_day_last_txt = &label(day, "main_day_last_txt");
     Node& medals = button(bar, "main_medals", [&data] { data.Icon_info(2); });
-    image(medals, "main_medals_im", "icon/medal");
+    named(image(medals, "main_medals_im", "icon/medal"), Txt::icons_title, 2);
     inter.main_medals_txt = &label(medals, "main_medals_txt");
-    icon_button(bar, "main_menu_btn", "icon/menu", [&inter] { inter.Menu_confirm_open(); });
+    named(icon_button(bar, "main_menu_btn", "icon/menu", [&inter] { inter.Menu_confirm_open(); }), Txt::loc_plus, 4);
 }
 
 void main_center(Node& screen, Inter& inter) {
@@ -130,7 +132,7 @@ void skill_bar(Node& screen, Inter& inter) {
     inter.skills_pan = &pan;
     Node& row = panel(pan, "skills_row");
     for (int i = 0; i < 5; ++i) skill_button(row, indexed("skill", i), i, false, inter);
-    icon_button(pan, "main_bed", "icon/bed", [&inter] { inter.Skip(); });
+    named(icon_button(pan, "main_bed", "icon/bed", [&inter] { inter.Skip(); }), Txt::loc_plus, label_rows::end_day);
 }
 
 void suspect_list(Node& screen, Inter& inter, Data& data) {
@@ -138,7 +140,7 @@ void suspect_list(Node& screen, Inter& inter, Data& data) {
     inter.all_sus_pan = &list;
     Node& head = panel(list, "all_sus_pan_head");
     inter.all_sus_pan_title = &label(head, "all_sus_pan_title");
-    icon_button(head, "all_sus_pan_close", "icon/close", [&inter] { inter.Close_sus_pan_all(); });
+    close_button(head, "all_sus_pan_close", [&inter] { inter.Close_sus_pan_all(); });
     inter.all_sus_pan_skill_info = &label(list, "all_sus_pan_skill_info");
     Node& grid = panel(list, "sus_list");
     for (int i = 0; i < house_size; ++i) data.suspect_all.push_back(&person_card(grid, i));
@@ -149,16 +151,17 @@ void suspect_window(Node& screen, Inter& inter, Data& data) {
     inter.sus_win = &win;
     win.build_on_first_show([&](Node&) {
         Node& box = panel(win, "sus_win_box");
-        icon_button(box, "sus_win_close", "icon/close", [&inter] { inter.Close_sus_win(); });
+        close_button(box, "sus_win_close", [&inter] { inter.Close_sus_win(); });
         Node& top = panel(box, "sus_win_top");
         inter.sus_win_avatar = &image(top, "sus_win_avatar");
         Node& who = panel(top, "sus_win_who");
         inter.sus_win_title = &label(who, "sus_win_title");
         inter.sus_win_gender = &label(who, "sus_win_gender");
         Node& traits = panel(box, "sus_win_traits");
-        inter.sus_win_emo_im = &icon_button(traits, "sus_win_emo_im", "", [&data] { data.Icon_info(4); });
-        inter.sus_win_sin_im = &icon_button(traits, "sus_win_sin_im", "", [&data] { data.Icon_info(5); });
-        inter.sus_win_suspective_im = &icon_button(traits, "sus_win_suspective_im", "", [&data] { data.Icon_info(7); });
+        inter.sus_win_emo_im = &named(icon_button(traits, "sus_win_emo_im", "", [&data] { data.Icon_info(4); }), Txt::icons_title, 4);
+        inter.sus_win_sin_im = &named(icon_button(traits, "sus_win_sin_im", "", [&data] { data.Icon_info(5); }), Txt::icons_title, 5);
+        inter.sus_win_suspective_im =
+            &named(icon_button(traits, "sus_win_suspective_im", "", [&data] { data.Icon_info(7); }), Txt::icons_title, 7);
         inter.sus_win_suspective_pl_im = &icon_button(traits, "sus_win_suspective_pl_im", "", [&inter] { inter.Suspected_pl_change(); });
         inter.sus_win_info_1 = &label(box, "sus_win_info_1");
         inter.sus_win_info_2 = &label(box, "sus_win_info_2");
@@ -180,7 +183,7 @@ void suspect_window(Node& screen, Inter& inter, Data& data) {
         Node& uses = button(box, "sus_win_skill_use", [&data] { data.Icon_info(9); });
         for (std::size_t j = 0; j < 5; ++j) {
             Node& u = panel(uses, indexed("sus_win_skill_use", int(j)));
-            image(u, "sus_win_skill_use_im", inter.skills_sprites[j]);
+            named(image(u, "sus_win_skill_use_im", inter.skills_sprites[j]), Txt::skill_title, int(j));
             inter.sus_win_skill_use_txt[j] = &label(u, "sus_win_skill_use_txt");
         }
         Node& skills = panel(box, "sus_win_skills");
@@ -193,7 +196,7 @@ void victim_window(Node& screen, Inter& inter) {
     inter.dead_win = &win;
     win.build_on_first_show([&](Node&) {
         Node& box = panel(win, "dead_win_box");
-        icon_button(box, "dead_win_close", "icon/close", [&inter] { inter.Close_dead_win(); });
+        close_button(box, "dead_win_close", [&inter] { inter.Close_dead_win(); });
         Node& top = panel(box, "dead_win_top");
         Node& face = panel(top, "dead_win_face");
         inter.dead_win_avatar = &image(face, "dead_win_avatar");
@@ -226,11 +229,11 @@ void investigation_panel(Node& screen, Inter& inter, Data& data) {
         Node& box = panel(pan, "detect_pan_box");
         Node& head = panel(box, "detect_pan_head");
         fixed_label(head, "detect_pan_title", 37);
-        icon_button(head, "detect_pan_close", "icon/close", [&inter] { inter.Close_detect_pan(); });
+        close_button(head, "detect_pan_close", [&inter] { inter.Close_detect_pan(); });
         Node& counts = panel(box, "detect_pan_counts");
         const auto count = [&](const char* name, const char* icon, int help) -> Node& {
             Node& c = button(counts, name, [&data, help] { data.Icon_info(help); });
-            image(c, "detect_pan_count_im", icon);
+            named(image(c, "detect_pan_count_im", icon), Txt::icons_title, help);
             return label(c, "detect_pan_count_txt");
         };
         inter.detect_pan_crim = &count("detect_pan_crim_obj", "icon/killer", 0);
@@ -245,7 +248,7 @@ void investigation_panel(Node& screen, Inter& inter, Data& data) {
             Node& row = panel(rows, indexed("detect_pan_kill", i), false);
             inter.detect_pan_kill_avatar.push_back(&image(row, "detect_pan_kill_avatar"));
             inter.detect_pan_kill_name.push_back(&label(row, "detect_pan_kill_name"));
-            Node& motive = button(row, "detect_pan_kill_motiv", [&data] { data.Icon_info(10); }, part_image);
+            Node& motive = named(button(row, "detect_pan_kill_motiv", [&data] { data.Icon_info(10); }, part_image), Txt::icons_title, 10);
             inter.detect_pan_kill_motiv.push_back(&motive);
         }
     });
@@ -275,7 +278,7 @@ void result_window(Node& screen, Inter& inter) {
         inter.rez_win_keys = &label(*inter.rez_win_key_obj, "rez_win_keys");
         // Each reward control is a rewarded video: pressable once a video is ready, and its
         // reward is applied when the video has been watched to the end.
-        rewarded_video(icon_button(*inter.rez_win_key_obj, "rez_win_x3_but", "icon/video", {}), inter, 1);
+        rewarded_video(named(icon_button(*inter.rez_win_key_obj, "rez_win_x3_but", "icon/video", {}), Txt::loc_plus, 24), inter, 1);
         Node& x2 = panel(box, "rez_win_x2_but");
         inter.rez_win_x2_but = &x2;
         Node& x2_ad = button(x2, "rez_win_x2_ad", {}, part_text);
@@ -286,7 +289,7 @@ void result_window(Node& screen, Inter& inter) {
         inter.rez_win_med_return_obj = &panel(box, "rez_win_med_return_obj");
         image(*inter.rez_win_med_return_obj, "rez_win_med_return_im", "icon/coins");
         inter.rez_win_med_return_medals = &label(*inter.rez_win_med_return_obj, "rez_win_med_return_medals");
-        rewarded_video(icon_button(*inter.rez_win_med_return_obj, "rez_win_refund_but", "icon/video", {}), inter, 2);
+        rewarded_video(named(icon_button(*inter.rez_win_med_return_obj, "rez_win_refund_but", "icon/video", {}), Txt::loc_plus, 24), inter, 2);
     
         inter.rez_win_killers = &panel(box, "rez_win_killers");
         for (int i = 0; i < killer_slots; ++i) {
@@ -405,12 +408,49 @@ void night_overlay(Node& screen, Inter& inter) {
     button(night, "night_block", {});
 }
 
+// Asked before a night while actions are left, once a game.
+void bed_confirm(Node& screen, Inter& inter) {
+    Node& pan = panel(screen, "bed_confirm", false);
+    inter.bed_confirm = &pan;
+    pan.build_on_first_show([&](Node&) {
+        Node& box = panel(pan, "bed_confirm_box");
+        fixed_label(box, "bed_confirm_title", label_rows::bed_question);
+        Node& row = panel(box, "bed_confirm_row");
+        Node& yes = button(row, "bed_confirm_yes", [&inter] { inter.Bed_answer(true); }, part_text);
+        yes.scene().add<Localizate_plus>(yes, 1);
+        Node& no = button(row, "bed_confirm_no", [&inter] { inter.Bed_answer(false); }, part_text);
+        no.scene().add<Localizate_plus>(no, 2);
+    });
+}
+
+// The first day's pointers: one bubble at a time, each pointing at a part of the screen.
+void guide(Node& screen, Inter& inter) {
+    Node& pan = panel(screen, "guide", false);
+    Guide& g = screen.scene().add<Guide>(pan);
+    inter.guide = &g;
+    pan.build_on_first_show([&g, &pan](Node&) {
+        for (int i = 0; i < Guide::steps; ++i) {
+            Node& step = panel(pan, indexed("guide_step", i), false);
+            g.step_obj.push_back(&step);
+            Node& box = panel(step, "guide_box");
+            fixed_label(box, "guide_txt", label_rows::guide_first + i);
+            Node& row = panel(box, "guide_row");
+            Node& skip = button(row, "guide_skip", [&g] { g.Skip(); }, part_text);
+            skip.scene().add<Localizate_plus>(skip, label_rows::skip);
+            Node& next = button(row, "guide_next", [&g] { g.Next(); }, part_text);
+            next.scene().add<Localizate_plus>(next, i + 1 < Guide::steps ? label_rows::next : 1);
+        }
+    });
+}
+
 void menu_confirm(Node& screen, Inter& inter) {
     Node& pan = panel(screen, "menu_confirm", false);
     inter.menu_confirm = &pan;
     pan.build_on_first_show([&](Node&) {
         Node& box = panel(pan, "menu_confirm_box");
         fixed_label(box, "menu_confirm_title", 4);
+        fixed_label(box, "menu_confirm_info", label_rows::leave_question);
+        sound_switches(box);
         Node& row = panel(box, "menu_confirm_row");
         Node& yes = button(row, "menu_confirm_yes", [&inter] { inter.Menu(); }, part_text);
         yes.scene().add<Localizate_plus>(yes, 1);
@@ -458,7 +498,9 @@ void build_game(Scene& scene) {
     investigation_panel(screen, inter, data);
     result_window(screen, inter);
     night_overlay(screen, inter);
+    bed_confirm(screen, inter);
     menu_confirm(screen, inter);
+    guide(screen, inter);
 
     build_wiki(canvas);
 }

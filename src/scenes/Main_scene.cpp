@@ -23,7 +23,7 @@ void language_list(Node& canvas, Main_screen& ms) {
     Node& box = panel(pan, "land_box");
     Node& head = panel(box, "land_head");
     image(head, "land_head_im", "icon/globe");
-    button(head, "land_close", [&ms] { ms.Land_pan_close(); }, part_image).set_picture("icon/close");
+    close_button(head, "land_close", [&ms] { ms.Land_pan_close(); });
     Node& list = panel(box, "land_list");
     for (std::string_view code : languages::codes) {
         Node& b = button(list, "land_btn", [&ms, code] { ms.Land_enter(std::string(code)); }, part_text);
@@ -78,10 +78,10 @@ Shop_iap_main& currency_bar(Node& menu, Data& d) {
     Node& bar = panel(menu, "shop_iap_main");
     Shop_iap_main& shop = menu.scene().add<Shop_iap_main>(bar);
     Node& medals = panel(bar, "shop_iap_medals");
-    button(medals, "shop_iap_medal_im", [&d] { d.Icon_info(2); }, part_image).set_picture("icon/medal");
+    named(icon_button(medals, "shop_iap_medal_im", "icon/medal", [&d] { d.Icon_info(2); }), Txt::icons_title, 2);
     shop.medals_txt.push_back(&label(medals, "shop_iap_medal"));
     Node& keys = panel(bar, "shop_iap_keys");
-    button(keys, "shop_iap_key_im", [&d] { d.Icon_info(3); }, part_image).set_picture("icon/key");
+    named(icon_button(keys, "shop_iap_key_im", "icon/key", [&d] { d.Icon_info(3); }), Txt::icons_title, 3);
     shop.key_txt.push_back(&label(keys, "shop_iap_key"));
     menu_button(bar, "convert_open", "icon/arrow_right", 16, [&shop] { shop.Convert_open(); });
     return shop;
@@ -112,6 +112,7 @@ void build_main(Scene& scene) {
     Node& rules = button(top, "rules_btn", [&ms] { ms.Rules(); });
     image(rules, "rules_im", "icon/book");
     scene.add<Localizate_plus>(label(rules, "rules_txt"), 42);
+    sound_switches(top);
 
     Shop_iap_main& shop = currency_bar(menu, data);
 

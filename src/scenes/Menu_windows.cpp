@@ -20,9 +20,7 @@ namespace {
 
 // A small icon that opens the help of icon `num`.
 Node& icon_help(Node& parent, std::string name, const char* picture, Data& d, int num) {
-    Node& b = button(parent, std::move(name), [&d, num] { d.Icon_info(num); }, part_image);
-    b.set_picture(picture);
-    return b;
+    return named(icon_button(parent, std::move(name), picture, [&d, num] { d.Icon_info(num); }), Txt::icons_title, num);
 }
 
 
@@ -70,7 +68,7 @@ void build_miss_pan(Node& canvas, Main_screen& ms, Data& d, Shop_iap_main& shop)
     ms.miss_pan = &pan;
     pan.build_on_first_show([&](Node&) {
         Node& head = panel(pan, "miss_pan_head");
-        icon_button(head, "miss_pan_close", "icon/arrow_left", [&ms] { ms.Miss_pan_close(); });
+        named(icon_button(head, "miss_pan_close", "icon/arrow_left", [&ms] { ms.Miss_pan_close(); }), Txt::loc_plus, 39);
         fixed_label(head, "miss_pan_title", 11);
     
         Node& stats = panel(pan, "miss_pan_stats");
@@ -105,7 +103,7 @@ void build_pl_game_pan(Node& canvas, Main_screen& ms, Data& d) {
         Node& box = panel(pan, "pl_game_box");
         Node& head = panel(box, "pl_game_head");
         fixed_label(head, "pl_game_title", 12);
-        icon_button(head, "pl_game_close", "icon/close", [&ms] { ms.Pl_game_close(); });
+        close_button(head, "pl_game_close", [&ms] { ms.Pl_game_close(); });
     
         const Stepper sus = stepper(box, "pl_game_sus", [&p](bool plus) { p.Sus_change(plus); });
         icon_help(sus.what, "sus_im", "icon/people", d, 1);
@@ -136,7 +134,7 @@ void build_up_skill_pan(Node& canvas, Main_screen& ms, Data& d, Shop_iap_main& s
     pan.build_on_first_show([&](Node&) {
     
         Node& head = panel(pan, "up_skill_head");
-        icon_button(head, "up_skill_close", "icon/arrow_left", [&ms] { ms.Up_skill_close(); });
+        named(icon_button(head, "up_skill_close", "icon/arrow_left", [&ms] { ms.Up_skill_close(); }), Txt::loc_plus, 39);
         fixed_label(head, "up_skill_title", 17);
         Node& wallet = panel(head, "up_skill_wallet");
         icon_help(wallet, "up_skill_medal_im", "icon/medal", d, 2);
@@ -168,7 +166,7 @@ void build_convert_pan(Node& canvas, Shop_iap_main& shop) {
         Node& box = panel(pan, "convert_box");
         Node& head = panel(box, "convert_head");
         fixed_label(head, "convert_title", 16);
-        icon_button(head, "convert_close", "icon/close", [&shop] { shop.Convert_close(); });
+        close_button(head, "convert_close", [&shop] { shop.Convert_close(); });
     
         Node& wallet = panel(box, "convert_wallet");
         image(wallet, "convert_medal_im", "icon/medal");
@@ -205,7 +203,7 @@ Node& shop_pan_template(Node& parent) {
     Node& win = panel(parent, "shop_pan");
     Shop_pan& s = scene.add<Shop_pan>(win);
     Node& box = panel(win, "shop_pan_box");
-    icon_button(box, "shop_pan_close", "icon/close", [&s] { s.Close(); });
+    close_button(box, "shop_pan_close", [&s] { s.Close(); });
     Node& wallet = panel(box, "shop_pan_wallet");
     image(wallet, "shop_pan_key_im", "icon/key");
     s.pl_valut = &label(wallet, "pl_valut");

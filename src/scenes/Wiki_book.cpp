@@ -43,7 +43,7 @@ void build_book(Wiki& wiki) {
     Node& head = panel(pan, "wiki_head");
     image(head, "wiki_head_im", "icon/book");
     fixed_label(head, "wiki_title", 42);
-    button(head, "wiki_close", [&wiki] { wiki.Close(); }, part_image).set_picture("icon/close");
+    close_button(head, "wiki_close", [&wiki] { wiki.Close(); });
 
     Node& book = panel(pan, "wiki_pages");
     // Contents: a heading per section, each opening its first page.
@@ -82,10 +82,10 @@ void build_book(Wiki& wiki) {
     for (Node* p : wiki.panels) p->set_active(false);
 
     Node& nav = panel(pan, "wiki_nav");
-    button(nav, "wiki_left", [&wiki] { wiki.List(-1); }, part_image).set_picture("icon/arrow_left");
+    named(icon_button(nav, "wiki_left", "icon/arrow_left", [&wiki] { wiki.List(-1); }), Txt::loc_plus, label_rows::page_back);
     wiki.page_txt = &label(nav, "wiki_page_txt");
-    button(nav, "wiki_contents_open", [&wiki] { wiki.Open(0); }, part_image).set_picture("icon/book");
-    button(nav, "wiki_right", [&wiki] { wiki.List(1); }, part_image).set_picture("icon/arrow_right");
+    named(icon_button(nav, "wiki_contents_open", "icon/book", [&wiki] { wiki.Open(0); }), Txt::loc_plus, 6);
+    named(icon_button(nav, "wiki_right", "icon/arrow_right", [&wiki] { wiki.List(1); }), Txt::loc_plus, label_rows::page_next);
 }
 }  // namespace
 

@@ -16,8 +16,8 @@ class Txt {
 public:
     using Row = std::string_view;  // rows point into the loaded languages, which live for the whole run
 
-    static inline std::vector<Row> wrd;                 // 100 slots, rows 0..49 hold text
-    static inline std::vector<Row> loc_plus;            // 100 slots, rows 0..77 hold text
+    static inline std::vector<Row> wrd;                 // 100 slots, rows 0..92 hold text
+    static inline std::vector<Row> loc_plus;            // 100 slots, rows 0..92 hold text
     static inline std::vector<Row> tovask_game_info;
     static inline std::vector<Row> emo_title;
     static inline std::vector<Row> sin_title;

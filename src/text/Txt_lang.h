@@ -26,3 +26,18 @@ struct Txt_lang {
     // the text is not such a file (broken, truncated, a table missing or of the wrong kind).
     static std::optional<Txt_lang> Parse(std::string_view json, const Txt_lang* base);
 };
+
+// Rows of the label table for the phone screens' newer texts.
+namespace label_rows {
+inline constexpr int close = 79;          // names every close control
+inline constexpr int music = 80;          // the music switch
+inline constexpr int effects = 81;        // the sound-effects switch
+inline constexpr int next = 82;           // the first day's pointers: go on
+inline constexpr int skip = 83;           // the first day's pointers: skip them all
+inline constexpr int guide_first = 84;    // four pointers: suspects, a person skill, the investigation, the bed
+inline constexpr int bed_question = 88;   // asked before a night while actions are left
+inline constexpr int leave_question = 89; // the game's menu: leaving loses the investigation
+inline constexpr int end_day = 90;        // names the bed
+inline constexpr int page_back = 91;      // the rules book's arrows
+inline constexpr int page_next = 92;
+}  // namespace label_rows

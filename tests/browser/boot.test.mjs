@@ -1,7 +1,7 @@
 // The page starts, the menu's button opens mission 1, and the house is the same for a seed.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { shot, phone, desktop, useStage } from './support.mjs';
+import { shot, phone, desktop, useStage, skipGuide } from './support.mjs';
 
 const stage = useStage();
 
@@ -17,6 +17,7 @@ async function openGame(context, query) {
   while (await page.locator('[data-node="info_win"], [data-node="detect_win"]').count())
     await page.locator('[data-node="info_win"], [data-node="detect_win"]').last().locator('[data-node="close"]').click();
   await page.locator('[data-node="wiki_close"]').click();
+  await skipGuide(page);
   await page.locator('[data-node="main_sus_btn"]').click();
   await page.locator('[data-node="all_sus_pan"]:visible').waitFor();
   return { page, errors };

@@ -59,6 +59,10 @@ test('during a night the keyboard reaches nothing beneath the overlay', async ()
   const { context, page, errors } = await newGame(5);
   await node(page, 'main_bed').focus();
   await page.keyboard.press('Enter');
+  await node(page, 'bed_confirm').waitFor();  // actions left: the bed asks first, focus on its answers
+  assert.ok((await focusIn(page, 'bed_confirm')).inside, 'focus moves into the question');
+  await node(page, 'bed_confirm_yes').focus();
+  await page.keyboard.press('Enter');
   await node(page, 'night').waitFor();
   assert.ok((await focusIn(page, 'night')).inside, 'focus moves onto the night');
   const day = await node(page, 'main_action_last_txt').textContent();
@@ -117,6 +121,7 @@ test('after a lost game only the result window can be reached, and leaving pays 
   const { context, page, errors } = await newGame(3);
   for (let night = 1; night <= 5; night++) {
     await node(page, 'main_bed').click();
+    if (night === 1) await node(page, 'bed_confirm_yes').click();  // actions left: the bed asks, once
     await node(page, 'night').waitFor();
     await node(page, 'night').waitFor({ state: 'hidden', timeout: 8000 });
     if (night < 5) await closeWindows(page);

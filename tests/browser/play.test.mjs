@@ -2,7 +2,7 @@
 // arresting the killer, one lost by sleeping through the days.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { shot, useStage } from './support.mjs';
+import { shot, useStage, skipGuide } from './support.mjs';
 import * as shared from './game.mjs';
 import { node, stored, closeTop, closeAll, arrestUntilWon } from './game.mjs';
 
@@ -16,6 +16,7 @@ test('a won game: the killer arrested, the reward paid into the stored record', 
   const titles = await closeAll(page);
   assert.deepEqual(titles, [' Welcome!', ' New kill!']);
   await node(page, 'wiki_close').click();
+  await skipGuide(page);
   await shot(page, 'game-phone');
 
   // The investigation panel shows the first murder.
@@ -80,6 +81,7 @@ test('a lost game: five nights pass, the killers are revealed, one medal is paid
   // A conflict found by polling shows the pair form; try a few polls for one.
   for (let night = 1; night <= 5; night++) {
     await node(page, 'main_bed').click();
+    if (night === 1) await node(page, 'bed_confirm_yes').click();  // actions left: the bed asks, once
     await node(page, 'night').waitFor();
     if (night === 1) {
       await page.waitForTimeout(900);  // the overlay fades in

@@ -67,3 +67,15 @@ export function useStage() {
   });
   return stage;
 }
+
+// The first game's pointers, skipped where a test is about something else. They come a frame
+// after the rules book closes, and only once per browser profile.
+export async function skipGuide(page) {
+  const skip = page.locator('[data-node="guide_skip"]:visible');
+  try {
+    await skip.waitFor({ timeout: 1500 });
+  } catch {
+    return;
+  }
+  await skip.click();
+}

@@ -14,7 +14,8 @@
 
 class Game_test : public ::testing::Test {
 protected:
-    Harness::Store store{{"Land", "en"}, {"Save", R"({"start_message":true})"}};
+    // Past the one-time explanations of observation and experts (bits 2 and 3).
+    Harness::Store store{{"Land", "en"}, {"Save", R"({"start_message":true})"}, {"Skill_hint", "12"}};
     Harness h{5, &store};
 
     void Start(int mission = 0) {
@@ -31,6 +32,12 @@ protected:
         Data::diff = difficulty;
         Data::no_day_limit = no_limit;
         Start();
+    }
+
+    // The bed: a night, answering its question when actions are left.
+    void Sleep() {
+        h.press("main_bed");
+        if (h.shown("bed_confirm")) h.press("bed_confirm_yes");
     }
 
     Data& D() const { return *Data::S; }

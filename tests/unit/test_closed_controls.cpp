@@ -69,7 +69,7 @@ protected:
 
 TEST_F(Closed, DuringANightEveryControlOfTheDayRefuses) {
     I().Open_sus_info(&P(5));  // a suspect window left open under the night
-    h.press("main_bed");
+    Sleep();
     h.advance(0.5f);
     ASSERT_TRUE(I().Night_running());
     Expect_every_control_refused();
@@ -87,7 +87,7 @@ TEST_F(Closed, DuringANightEveryControlOfTheDayRefuses) {
 TEST_F(Closed, AWaitingSkillCannotStrikeDuringANight) {
     h.press("skill[4]");  // the arrest waits for its target
     ASSERT_TRUE(D().skill_use_bool);
-    h.press("main_bed");
+    Sleep();
     h.advance(0.5f);
     h.sounds.clear();
     Tap_card(3);
@@ -133,7 +133,7 @@ TEST_F(Closed, AWonGameIsNeverLostAfterwards) {
     // win would otherwise end it as lost.
     Data::no_day_limit = true;
     for (int n : {0, 1, 2, 4, 6, 7}) P(n).dead = true;
-    h.press("main_bed");
+    Sleep();
     h.advance(0.5f);
     P(3).prison = P(5).prison = true;  // decided during the night, as a late tap could once do
     I().Exam_win_lose();

@@ -56,7 +56,7 @@ TEST_F(Day, ActionPriceDoublesForTheWholeGame) {
     h.press("main_action_buy");
     EXPECT_EQ(D().actions_last, 1);
     EXPECT_FALSE(h.shown("main_action_plus_price_obj"));
-    h.press("main_bed");
+    Sleep();
     h.advance(4.0f);
     Close_windows();
     EXPECT_EQ(D().actions_last, 3) << "a new day brings three actions, bought ones do not carry over";
@@ -77,7 +77,7 @@ TEST_F(Day, ANightTakesThreeAndAHalfSecondsAndOneTapIsOneNight) {
     Start(0);
     Script();
     h.scripted.set_fallback(&h.seeded);
-    h.press("main_bed");
+    Sleep();
     h.press("main_bed");  // a second tap during the night does nothing
     EXPECT_TRUE(h.shown("night"));
     EXPECT_NE(h.text("night_clue_txt"), "");
@@ -102,7 +102,7 @@ TEST_F(Day, StockRefillsEveryNight) {
     D().skill_quan = {0, 0, 0, 0, 0};
     Script();
     h.scripted.set_fallback(&h.seeded);
-    h.press("main_bed");
+    Sleep();
     h.scripted.push_int(0);    // the tip
     h.scripted.push_int(0);    // the murder sound
     h.scripted.push_int(0);    // the background
@@ -115,13 +115,13 @@ TEST_F(Day, StockRefillsEveryNight) {
 TEST_F(Day, TheNightAfterTheLastDayLosesAndShowsZeroDaysLeft) {
     Start(0);  // mission 1: days 1 to 5
     for (int night = 1; night <= 4; ++night) {
-        h.press("main_bed");
+        Sleep();
         h.advance(3.6f);
         Close_windows();
         ASSERT_FALSE(h.shown("rez_win")) << "night " << night;
     }
     EXPECT_EQ(h.text("main_day_last_txt"), "Left: 0");
-    h.press("main_bed");
+    Sleep();
     h.advance(1.1f);
     EXPECT_EQ(h.text("main_day_last_txt"), "Left: 0") << "clamped from -1 during the night";
     h.advance(2.6f);
@@ -135,7 +135,7 @@ TEST_F(Day, WithoutALimitAndNobodyLeftToKillTheGameIsLost) {
     Make_killers({0});
     for (int i = 1; i < 6; ++i) P(i).dead = true;
     EXPECT_EQ(h.text("main_day_last_txt").substr(0, 5), "Left:");
-    h.press("main_bed");
+    Sleep();
     h.advance(3.6f);
     EXPECT_TRUE(h.shown("rez_win"));
     EXPECT_EQ(h.text("rez_win_title"), " Failed!");
@@ -256,6 +256,7 @@ TEST_F(Day, SeededGamesNeverKillAKillerOrTheDeadAndEndWithinTheLimit) {
         const int limit = Data::S->Last_days() + 1;
         for (int night = 0; night < limit + 1 && !Inter::S->Over(); ++night) {
             g.press("main_bed");
+            if (g.shown("bed_confirm")) g.press("bed_confirm_yes");
             g.advance(3.6f, 0.1f);
         }
         ASSERT_TRUE(Inter::S->Over()) << "seed " << seed;

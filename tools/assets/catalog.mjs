@@ -107,10 +107,11 @@ export const icons = {
   globe: ['wireframe-globe'], moon: ['moon'], notebook: ['notebook'], share: ['share'], video: ['film-strip'],
   gift: ['present'], coins: ['coins'], shop: ['shop'], exchange: ['trade'], upgrade: ['upgrade'],
   games: ['rolling-dices'], back: ['return-arrow'], person: ['person'],
+  sound_on: ['speaker'], sound_off: ['speaker-off'],
 };
 
 // Icons drawn in tools/assets/marks.mjs rather than taken from the set.
-export const drawnIcons = ['close', 'review'];
+export const drawnIcons = ['close', 'review', 'music_off'];
 
 export const missions = Array.from({ length: 30 }, (_, i) => `mission/m_${String(i).padStart(2, '0')}`);
 export const badges = ['badge/diff_0', 'badge/diff_1', 'badge/diff_2'];

@@ -27,7 +27,14 @@ function review() {
   return p.svg(group(iconShape('chat-bubble', parchment, 'r').body, { mask: `url(#${mask})` }));
 }
 
-export const drawnIconSvgs = { close, review };
+// The music's notes struck through: the music is off.
+function musicOff() {
+  const p = new Pic(512, 3);
+  return p.svg(iconShape('musical-notes', parchment, 'm').body + stroke('M70 70L442 442', '#15110f', 64)
+    + stroke('M70 70L442 442', parchment, 30));
+}
+
+export const drawnIconSvgs = { close, review, music_off: musicOff };
 
 // One dagger, point up, its grip centred on the origin.
 const dagger = 'M0-28L3.4-21V-5H6.5V-2H1.8V6H-1.8V-2H-6.5V-5H-3.4V-21Z';

@@ -39,9 +39,11 @@ fs.rmSync(outDir, { recursive: true, force: true });
 fs.mkdirSync(outDir, { recursive: true });
 
 for (const f of ['index.html', 'manifest.webmanifest']) copy(path.join(root, 'web', f), path.join(outDir, f));
-// One style sheet for the page: the base first, then each screen's sheet.
+// One style sheet for the page: the base first, then each screen's sheet, then the layouts
+// for other screen shapes, which override them.
 const styleDir = path.join(root, 'web/styles');
-const sheets = ['base.css', ...fs.readdirSync(styleDir).filter((f) => f.endsWith('.css') && f !== 'base.css').sort()];
+const last = ['layouts.css'];
+const sheets = ['base.css', ...fs.readdirSync(styleDir).filter((f) => f.endsWith('.css') && f !== 'base.css' && !last.includes(f)).sort(), ...last];
 fs.writeFileSync(path.join(outDir, 'style.css'), sheets.map((f) => fs.readFileSync(path.join(styleDir, f), 'utf8')).join('\n'));
 copyTree(path.join(root, 'web/src'), path.join(outDir, 'src'));
 for (const f of ['game.js', 'game.wasm']) copy(path.join(wasmDir, f), path.join(outDir, f));

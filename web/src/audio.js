@@ -21,6 +21,9 @@ export class Audio {
     this.buffers = new Map();      // file -> Promise<AudioBuffer>
     this.music = null;             // { clip, element, gain }
     this.pendingMusic = null;
+    this.musicOn = true;           // the player's switches, sent by the game before any sound
+    this.effectsOn = true;
+    this.lastMusic = null;         // the track asked for last, started again when music comes back on
     const unlock = () => this.unlock();
     for (const ev of ['pointerdown', 'keydown', 'touchstart']) window.addEventListener(ev, unlock, { capture: true });
   }
@@ -58,8 +61,22 @@ export class Audio {
     return this.buffers.get(file);
   }
 
+  setChannels(music, effects) {
+    this.effectsOn = effects;
+    if (music === this.musicOn) return;
+    this.musicOn = music;
+    if (!music) {
+      this.pendingMusic = null;
+      this.stopMusic(0.3);
+      delete document.documentElement.dataset.music;
+    } else if (this.lastMusic) {
+      this.playMusic(this.lastMusic);
+    }
+  }
+
   play(player, clip, channel) {
     if (channel === 1) return this.playMusic(clip);
+    if (!this.effectsOn) return;
     if (!this.ctx || this.ctx.state !== 'running') return;  // no sound before the first tap
     const file = this.file(clip);
     if (!file) return;
@@ -72,6 +89,8 @@ export class Audio {
   }
 
   playMusic(clip) {
+    this.lastMusic = clip;
+    if (!this.musicOn) return;
     const file = this.file(clip);
     if (!file) return;
     if (!this.ctx) {

@@ -9,6 +9,8 @@ import { TEXT_CODES, expectedLanguage, fetchText, textFile } from './texts.js';
 import { Layers } from './layers.js';
 import { Share, showNote } from './share.js';
 import { TabGuard } from './tabs.js';
+import { splash, early, fetchCounted } from './splash.js';
+import { Back } from './back.js';
 
 performance.mark('bh-start');
 
@@ -109,6 +111,22 @@ function rememberSeparator(separator) {
   try { localStorage.setItem(SEPARATOR_KEY, separator); } catch (e) { /* asked again next time */ }
 }
 
+// The module's bytes come through the splash's counter; compiled while they stream in.
+function instantiateWasm(imports, ready) {
+  WebAssembly.instantiateStreaming(early.wasm, imports)
+    // A server that sends another type for .wasm: compile from the whole file instead.
+    .catch(() => fetch('game.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports)))
+    .then((out) => ready(out.instance, out.module))
+    .catch((e) => showFailure(e));
+  return {};
+}
+
+function showFailure(e) {
+  console.error(e);
+  splash.done();
+  document.getElementById('app').textContent = 'The game could not start: ' + e.message;
+}
+
 function storedLanguage() {
   try { return localStorage.getItem('Land'); } catch (e) { return null; }
 }
@@ -153,10 +171,10 @@ async function boot() {
   const remembered = rememberedSeparator();
   // The language's table comes with the game, not after it; the base needs no file.
   let code = expectedLanguage(storedLanguage(), languages[0]);
-  const table = TEXT_CODES.includes(code) ? fetchText(textFile(code)) : Promise.resolve(null);
+  const table = TEXT_CODES.includes(code) ? fetchText(textFile(code), fetchCounted) : Promise.resolve(null);
   const [manifest, module, tableText, separator] = await Promise.all([
-    fetch('assets/manifest.json').then((r) => r.json()).catch(() => ({ pictures: {}, sounds: {} })),
-    createGameModule(),
+    early.manifest.then((r) => r.json()).catch(() => ({ pictures: {}, sounds: {} })),
+    createGameModule({ instantiateWasm }),
     table,
     remembered !== null ? remembered : askDecimalSeparator(),
   ]);
@@ -199,11 +217,13 @@ async function boot() {
   });
   let mirror = null;
   let layers = null;
+  const back = new Back(app, (el) => el.click());
   let firstTree = false;
   flush = () => {
     if (!running) return;
     const n = mirror.apply(JSON.parse(module.takeChanges()));
     if (n > 0) layers.update();  // only the top window or overlay takes input
+    if (n > 0) back.sync();
     if (n > 0 && !firstTree && app.childElementCount > 0) {
       firstTree = true;
       performance.mark('bh-first-tree');  // the menu is drawn and takes taps from here on
@@ -218,6 +238,7 @@ async function boot() {
           });
         }
       });
+      requestAnimationFrame(() => splash.done());  // once the tree has been painted
     }
     if (n > 0) document.documentElement.dataset.ready = '1';
   };
@@ -253,6 +274,8 @@ async function boot() {
         if (timing.presses.length > 200) timing.presses.shift();
       },
       onSound: (player, clip, channel) => audio.play(player, clip, channel),
+      onAudio: (music, effects) => audio.setChannels(music, effects),
+      announcer: document.getElementById('announce'),
     });
     layers = new Layers(app);
     running = true;
@@ -271,6 +294,7 @@ async function boot() {
     app.inert = true;
     document.body.append(notice);
     notice.querySelector('button').focus();
+    splash.done();
     document.documentElement.dataset.ready = '1';
   };
   // Another tab plays now; with `store`, this tab's game keeps what it has first. What the
@@ -342,7 +366,4 @@ function startOfflineCopy(format) {
     .catch(() => {});
 }
 
-boot().catch((e) => {
-  console.error(e);
-  document.getElementById('app').textContent = 'The game could not start: ' + e.message;
-});
+boot().catch(showFailure);

@@ -8,7 +8,7 @@ export const LAYER_NAMES = [
   // windows made from templates, above everything else
   'info_win', 'detect_win', 'shop_pan', 'case_file',
   // the game screen
-  'all_sus_pan', 'detect_pan', 'sus_win', 'dead_win', 'rez_win', 'menu_confirm', 'night',
+  'all_sus_pan', 'detect_pan', 'sus_win', 'dead_win', 'rez_win', 'menu_confirm', 'bed_confirm', 'guide', 'night',
   // the menu
   'miss_pan', 'pl_game_pan', 'up_skill_pan', 'convert_pan', 'land_pan', 'load_screen', 'discard_pan', 'case_pan',
   // the menu's prompts and the other-games panel
@@ -79,7 +79,9 @@ export class Layers {
     this.stack.sort((a, b) => open.indexOf(a.el) - open.indexOf(b.el));
     if (closed.length && top === (still.length ? still[still.length - 1].el : null)) {
       const back = closed[0].returnTo;
-      if (back && back.isConnected && !back.closest('[inert]') && !back.closest('[hidden]')) back.focus({ preventScroll: true });
+      // Focus that had fallen to the page itself (its control was hidden) goes to the top layer.
+      const usable = back && back !== document.body && back.isConnected && !back.closest('[inert]') && !back.closest('[hidden]');
+      if (usable) back.focus({ preventScroll: true });
       else if (top) focusInto(top);
     }
   }

@@ -1,14 +1,19 @@
 // Mirrors the game's widget tree into the DOM, one batch of changes at a time. It decides
 // nothing: names become data-node attributes, texts go in as textContent.
 import { Op, Part, Field } from './protocol.js';
+import { windows, announced, blockers, labelDialog, spokenText } from './a11y.js';
 
 export class Mirror {
-  constructor(container, { pictures, onPress, onSound }) {
+  constructor(container, { pictures, onPress, onSound, onAudio, announcer }) {
     this.container = container;
     this.pictures = pictures;
     this.onPress = onPress;
     this.onSound = onSound;
+    this.onAudio = onAudio;
+    this.announcer = announcer;
     this.nodes = new Map();  // id -> { el, text, img }
+    this.unnamed = new Set();   // dialogs whose title has not been built yet
+    this.fresh = [];            // findings' windows opened in this batch, to be read out
   }
 
   pictureUrl(id) {
@@ -29,10 +34,23 @@ export class Mirror {
         case Op.field: this.field(op[1], op[2], op[3]); break;
         case Op.anim: this.anim(op[1], op[2]); break;
         case Op.sound: this.onSound(op[1], op[2], op[3]); break;
+        case Op.audio: this.onAudio(Boolean(op[1]), Boolean(op[2])); break;
         default: break;
       }
     }
+    for (const el of this.unnamed) if (!el.isConnected || labelDialog(el)) this.unnamed.delete(el);
+    this.announce();
     return batch.length;
+  }
+
+  // Reads out the findings opened in this batch, in the order they stack, once each.
+  announce() {
+    if (!this.fresh.length || !this.announcer) return;
+    const text = this.fresh.filter((el) => el.isConnected).map(spokenText).filter(Boolean).join(' ');
+    this.fresh = [];
+    if (!text) return;
+    this.announcer.textContent = '';
+    requestAnimationFrame(() => { this.announcer.textContent = text; });
   }
 
   create(id, parentId, name, parts) {
@@ -68,6 +86,16 @@ export class Mirror {
           if (!el.classList.contains('off')) this.onPress(id);
         }
       });
+    }
+    if (windows.has(name)) {
+      el.setAttribute('role', 'dialog');
+      el.setAttribute('aria-modal', 'true');
+      this.unnamed.add(el);
+    }
+    if (announced.has(name)) this.fresh.push(el);
+    if (blockers.has(name)) {  // not a control: it only catches taps
+      el.removeAttribute('role');
+      el.removeAttribute('tabindex');
     }
     const parent = this.nodes.get(parentId);
     (parent ? parent.el : this.container).appendChild(el);
@@ -112,6 +140,17 @@ export class Mirror {
       case Field.enabled:
         if (node.img) node.img.style.visibility = value ? '' : 'hidden';
         el.toggleAttribute('data-disabled', !value);  // lets a sheet drop a picture that is not drawn
+        break;
+      case Field.label:
+        if (el.classList.contains('btn') || !node.img) {
+          if (value) el.setAttribute('aria-label', value); else el.removeAttribute('aria-label');
+        } else {
+          node.img.alt = value;
+        }
+        break;
+      case Field.checked:
+        el.setAttribute('role', 'switch');
+        el.setAttribute('aria-checked', value ? 'true' : 'false');
         break;
       case Field.interactable:
         el.classList.toggle('off', !value);

@@ -1,12 +1,12 @@
 // The page protocol: operation and field codes, kept in step with platform/Engine and Node.
-export const PROTOCOL_VERSION = 1;
+export const PROTOCOL_VERSION = 2;
 
-export const Op = Object.freeze({ create: 1, destroy: 2, field: 3, anim: 4, sound: 5, scene: 6, page: 7 });
+export const Op = Object.freeze({ create: 1, destroy: 2, field: 3, anim: 4, sound: 5, scene: 6, page: 7, audio: 8 });
 
 export const Part = Object.freeze({ text: 1, image: 2, button: 4, anim: 8 });
 
 export const Field = Object.freeze({
-  active: 1, text: 2, color: 3, fontSize: 4, bestFit: 5, picture: 6, imageColor: 7, enabled: 8, interactable: 9,
+  active: 1, text: 2, color: 3, fontSize: 4, bestFit: 5, picture: 6, imageColor: 7, enabled: 8, interactable: 9, label: 10, checked: 11,
 });
 
 export const AppEvent = Object.freeze({ paused: 0, focus: 1, quit: 2 });

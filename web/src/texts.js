@@ -24,9 +24,9 @@ export function expectedLanguage(storedCode, browserLanguage) {
 export function textFile(code) { return `text/${code}.json`; }
 
 // The file's text, or null when it cannot be had (offline without a copy, an error page).
-export async function fetchText(name) {
+export async function fetchText(name, fetcher = fetch) {
   try {
-    const r = await fetch(name);
+    const r = await fetcher(name);
     return r.ok ? await r.text() : null;
   } catch (e) {
     return null;

@@ -1,0 +1,70 @@
+// The splash the page draws itself until the game's first frame: the title, the house and a
+// bar that follows the bytes of the downloads the start waits for, so a slow network never
+// shows a blank screen.
+export class Splash {
+  constructor(el) {
+    this.el = el;
+    this.bar = el ? el.querySelector('[role="progressbar"]') : null;
+    this.fill = el ? el.querySelector('.splash-fill') : null;
+    this.expected = 0;   // bytes announced by the downloads' lengths
+    this.received = 0;
+    this.shown = 0;      // percent drawn; a download announced late never moves the bar back
+  }
+
+  // Passes a response through, counting its body's bytes as they arrive. A length the server
+  // does not give (or one of compressed bytes) only makes the bar less exact, never stuck.
+  track(response) {
+    if (!this.el || !response.ok || !response.body) return response;
+    const encoded = response.headers.get('content-encoding');
+    const length = Number(response.headers.get('content-length')) || 0;
+    if (length > 0 && !encoded) this.expected += length;
+    const reader = response.body.getReader();
+    const counted = new ReadableStream({
+      pull: async (controller) => {
+        const { done, value } = await reader.read();
+        if (done) {
+          controller.close();
+          return;
+        }
+        this.received += value.byteLength;
+        this.draw();
+        controller.enqueue(value);
+      },
+      cancel: (why) => reader.cancel(why),
+    });
+    return new Response(counted, { status: response.status, statusText: response.statusText, headers: response.headers });
+  }
+
+  draw() {
+    if (!this.bar) return;
+    const total = Math.max(this.expected, this.received, 1);
+    const percent = Math.max(this.shown, Math.min(100, Math.round((this.received / total) * 100)));
+    if (percent === this.shown && this.received > 0) return;
+    this.shown = percent;
+    this.bar.setAttribute('aria-valuenow', String(percent));
+    this.fill.style.width = percent + '%';
+  }
+
+  // The game has drawn its first frame: the splash fades and leaves the page.
+  done() {
+    if (!this.el) return;
+    const el = this.el;
+    this.el = null;
+    el.classList.add('gone');
+    const remove = () => el.remove();
+    el.addEventListener('transitionend', remove, { once: true });
+    setTimeout(remove, 600);  // reduced motion has no transition to end
+  }
+}
+
+export const splash = new Splash(document.getElementById('splash'));
+
+// The downloads the start waits for begin as soon as this small module runs, ahead of the
+// host and the game's script, and their bytes move the bar as they arrive.
+export function fetchCounted(url) {
+  return fetch(url).then((r) => splash.track(r));
+}
+export const early = {
+  wasm: fetchCounted('game.wasm'),
+  manifest: fetchCounted('assets/manifest.json'),
+};
