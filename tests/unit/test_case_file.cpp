@@ -20,6 +20,7 @@ TEST_F(Case_file_test, ListsExactlyTheMurdersTheirKillersAndTheKillersGrudges) {
     Start(10);  // mission 11: 14 people, 2 killers
     for (int night = 0; night < 3; ++night) {
         h.press("main_bed");
+        if (h.shown("bed_confirm")) h.press("bed_confirm_yes");  // actions left: the bed asks first
         h.advance(4.0f);
         Close_windows();
     }

@@ -311,6 +311,7 @@ TEST_F(Chances, TheNightGivesSearchOrObservation) {
         D().kill_motiv.assign(20, 30);
         D().kill_motiv_see.assign(20, false);
         const auto before = D().skill_quan;
+        D().actions_last = 0;  // straight into the night: the bed asks nothing
         I().Skip();
         h.advance(3.6f, 0.25f);
         ASSERT_FALSE(I().Night_running());

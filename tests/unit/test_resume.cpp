@@ -86,6 +86,7 @@ void Afternoon(Page& p) {
     p.Tap_card(3);
     p.Close_windows();
     p.h->press("main_bed");
+    if (p.h->shown("bed_confirm")) p.h->press("bed_confirm_yes");  // actions left: the bed asks first
     p.h->advance(4.0f);
     p.Close_windows();
 }
@@ -97,6 +98,7 @@ TEST(Resume, AGameStoppedInTheNightGoesOnToTheSameEnd) {
         p.Start_mission(0);
         Morning(p);
         p.h->press("main_bed");
+        if (p.h->shown("bed_confirm")) p.h->press("bed_confirm_yes");  // actions left: the bed asks first
         p.h->advance(0.5f);
         Afternoon(p);
         uninterrupted = p.State();
@@ -105,6 +107,7 @@ TEST(Resume, AGameStoppedInTheNightGoesOnToTheSameEnd) {
     p.Start_mission(0);
     Morning(p);
     p.h->press("main_bed");
+    if (p.h->shown("bed_confirm")) p.h->press("bed_confirm_yes");  // actions left: the bed asks first
     p.h->advance(0.5f);  // dusk: the new day has not broken yet
     const std::string at_stop = p.State();
     p.h->engine.app_paused(true);
