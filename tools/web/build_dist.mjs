@@ -66,6 +66,15 @@ for (const script of ['latin', 'cyrillic'])
 
 execFileSync(process.execPath, [path.join(root, 'tools/assets/generate.mjs'), path.join(outDir, 'assets')], { stdio: 'inherit' });
 
+// The splash's bar counts the bytes of the start's downloads; a compressed response does not
+// say how many bytes it unpacks to, so the page is told their sizes.
+{
+  const start = ['game.wasm', 'assets/manifest.json', ...fs.readdirSync(path.join(outDir, 'text')).map((f) => `text/${f}`)];
+  const sizes = Object.fromEntries(start.map((f) => [f, fs.statSync(path.join(outDir, f)).size]));
+  const page = path.join(outDir, 'index.html');
+  fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('data-bytes="{}"', `data-bytes='${JSON.stringify(sizes)}'`));
+}
+
 // The offline worker, with this build's file lists. The first precache leaves out what only an
 // installed app or a share needs and the sounds, which the page asks for in one format.
 const files = listFiles(outDir);

@@ -9,15 +9,22 @@ export class Splash {
     this.expected = 0;   // bytes announced by the downloads' lengths
     this.received = 0;
     this.shown = 0;      // percent drawn; a download announced late never moves the bar back
+    try {
+      this.sizes = JSON.parse(el?.dataset.bytes || '{}');  // unpacked sizes, written by the build
+    } catch (e) {
+      this.sizes = {};
+    }
   }
 
-  // Passes a response through, counting its body's bytes as they arrive. A length the server
-  // does not give (or one of compressed bytes) only makes the bar less exact, never stuck.
-  track(response) {
+  // Passes a response through, counting its body's bytes as they arrive. A size neither the
+  // build nor the server gives only makes the bar less exact, never stuck.
+  track(response, name) {
     if (!this.el || !response.ok || !response.body) return response;
     const encoded = response.headers.get('content-encoding');
     const length = Number(response.headers.get('content-length')) || 0;
-    if (length > 0 && !encoded) this.expected += length;
+    const known = Number(this.sizes[name]) || 0;
+    if (known > 0) this.expected += known;
+    else if (length > 0 && !encoded) this.expected += length;
     const reader = response.body.getReader();
     const counted = new ReadableStream({
       pull: async (controller) => {
@@ -62,7 +69,7 @@ export const splash = new Splash(document.getElementById('splash'));
 // The downloads the start waits for begin as soon as this small module runs, ahead of the
 // host and the game's script, and their bytes move the bar as they arrive.
 export function fetchCounted(url) {
-  return fetch(url).then((r) => splash.track(r));
+  return fetch(url).then((r) => splash.track(r, url));
 }
 export const early = {
   wasm: fetchCounted('game.wasm'),
