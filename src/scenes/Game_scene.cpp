@@ -312,7 +312,7 @@ void result_window(Node& screen, Inter& inter) {
         file.set_picture("icon/notebook");
         file.scene().add<Localizate_plus>(file, 5, &Txt::house);
         // Shares the result as it is drawn, with a link that opens the same house.
-        Node& share = icon_button(box, "rez_win_share", "icon/share", {});
+        Node& share = named(icon_button(box, "rez_win_share", "icon/share", {}), Txt::loc_plus, 3);
         ShareScreen& screen_share = share.scene().add<ShareScreen>(share);
         share.on_press([&screen_share, &inter] {
             screen_share.shareMessage = inter.Case_invitation();
@@ -386,7 +386,7 @@ Node& case_file_window(Node& parent) {
     Node& box = panel(win, "case_file_box");
     Node& head = panel(box, "case_file_head");
     house_label(head, "case_file_title", 5);
-    icon_button(head, "close", "icon/close", [&f] { f.Close(); });
+    close_button(head, "close", [&f] { f.Close(); });
     Node& body = panel(box, "case_file_body");
     house_label(body, "case_murders_title", 6);
     f.murders = &panel(body, "case_murders");

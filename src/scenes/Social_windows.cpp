@@ -84,7 +84,7 @@ Node& app_pan_template(Node& parent) {
     Node& box = panel(pan, "app_pan_box");
     fixed_label(box, "app_pan_title", 34);
     App_pan& ap = pan.scene().add<App_pan>(pan);
-    icon_button(box, "app_pan_close", "icon/close", [&ap] { ap.Close(); });
+    close_button(box, "app_pan_close", [&ap] { ap.Close(); });
     for (int i = 0; i < 4; ++i) ap.game_sprites.push_back("games/game_" + std::to_string(i));
     Node& list = panel(box, "app_pan_list");
     for (int i = 0; i < 2; ++i) {

@@ -95,6 +95,7 @@ test('the first game points at the suspects, a person skill, the investigation a
   await node(page, 'menu_confirm_yes').click();
   await node(page, 'miss_pan_open').click();
   await page.locator('[data-node^="miss_proxy["] [data-node="button"]').first().click();
+  if (await node(page, 'discard_pan').isVisible()) await node(page, 'discard_yes').click();
   await page.locator('[data-node="detect_win"]').first().waitFor();
   await closeWindows(page);
   await page.waitForTimeout(300);

@@ -21,6 +21,15 @@ export const windows = new Map([
   ['up_skill_pan', ['up_skill_title', 'up_skill_close']],
   ['convert_pan', ['convert_title', 'convert_close']],
   ['shop_pan', ['title', 'shop_pan_close']],
+  ['case_file', ['case_file_title', 'close']],
+  ['discard_pan', ['discard_title', 'discard_no']],
+  ['case_pan', ['case_title', 'case_later']],
+  ['review_pan_que', ['prompt_title', 'review_que_later']],
+  ['review_pan_review', ['prompt_title', 'review_store_later']],
+  ['review_pan_email', ['prompt_title', 'review_email_later']],
+  ['share_pan', ['prompt_title', 'share_pan_later']],
+  ['inst_pan', ['prompt_title', 'inst_pan_later']],
+  ['app_pan', ['app_pan_title', 'app_pan_close']],
 ]);
 
 // Windows whose text is read out once when they open: the findings of the investigation.
