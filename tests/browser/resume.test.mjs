@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { shot, shots, phone, desktop, useStage } from './support.mjs';
+import { shot, shots, phone, desktop, useStage, answerBed } from './support.mjs';
 
 const stage = useStage();
 const node = (page, name) => page.locator(`[data-node="${name}"]`);
@@ -36,6 +36,7 @@ async function startMission1(page) {
 }
 async function sleep(page, day) {
   await node(page, 'main_bed').click();
+  await answerBed(page);
   await node(page, 'main_day_txt').filter({ hasText: `Day ${day}` }).waitFor();
 }
 async function afterNight(page) {
@@ -66,6 +67,7 @@ async function play(page, stop) {
   await afterNight(page);
   if (stop) {
     await node(page, 'main_bed').click();
+    await answerBed(page);
     await node(page, 'night').waitFor();
     await page.reload();
     await node(page, 'continue_btn').waitFor();
@@ -80,6 +82,7 @@ async function play(page, stop) {
   await closeAll(page);
   for (let day = 4; day < 12; day++) {
     await node(page, 'main_bed').click();
+    await answerBed(page);
     if (await afterNight(page)) break;
   }
   return ending(page);
@@ -135,6 +138,7 @@ test('a shared case opens the same house in a fresh browser', async () => {
   const house = await houseOf(a.page);
   for (let day = 2; day < 12; day++) {
     await node(a.page, 'main_bed').click();
+    await answerBed(a.page);
     if (await afterNight(a.page)) break;
   }
   await closeAll(a.page);

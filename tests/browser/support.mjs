@@ -79,3 +79,9 @@ export async function skipGuide(page) {
   }
   await skip.click();
 }
+
+// The bed asks first while actions are left (once a game): yes, end the day.
+export async function answerBed(page) {
+  const yes = page.locator('[data-node="bed_confirm_yes"]');
+  if (await yes.isVisible()) await yes.click();
+}
