@@ -180,6 +180,7 @@ test('a shared case opens the same house in a fresh browser', async () => {
     if (land === 'de') {
       for (let day = 2; day < 12; day++) {
         await node(b.page, 'main_bed').click();
+        await answerBed(b.page);
         if (await afterNight(b.page)) break;
       }
       await closeAll(b.page);
