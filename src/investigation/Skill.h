@@ -11,7 +11,7 @@ public:
     bool on_sus = false;  // inside the suspect window
     Node* im = nullptr;
     Node* quan_txt = nullptr;
-    Node* name_txt = nullptr;  // the skill's name under its icon
+    Node* name_txt = nullptr;  // the skill's name under its icon ("skill_name")
     Node* price_txt = nullptr;
     Node* price_obj = nullptr;
 

@@ -56,7 +56,7 @@ Skill& skill_button(Node& parent, std::string name, int num, bool on_sus, Inter&
     s.on_sus = on_sus;
     s.im = &image(b, "im");
     s.quan_txt = &label(b, "quan_txt");
-    s.name_txt = &label(b, "name_txt");
+    s.name_txt = &label(b, "skill_name");
     s.price_obj = &panel(b, "price_obj", false);
     image(*s.price_obj, "price_im", "icon/medal");
     s.price_txt = &label(*s.price_obj, "price_txt");

@@ -135,7 +135,7 @@ TEST_F(Phone, ObservationAndExpertsExplainThemselvesTheFirstTimeOnly) {
 TEST_F(Phone, SkillButtonsShowTheirNamesAndIconControlsAreNamed) {
     Start(0);
     const char* names[] = {"Poll", "Search", "Observation ", "Experts", "Arrest"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(h.get("skill[" + std::to_string(i) + "]", "name_txt").text(), names[i]);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(h.get("skill[" + std::to_string(i) + "]", "skill_name").text(), names[i]);
     EXPECT_EQ(h.get("main_bed").label(), "End the day");
     EXPECT_EQ(h.get("main_menu_btn").label(), "Menu");
     EXPECT_EQ(h.get("main_crim_im").label(), "The Killers");
