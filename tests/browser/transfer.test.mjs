@@ -113,6 +113,7 @@ test('time to an interactive menu beside the same menu as a static page', async 
     const times = [];
     await page.goto(url);  // the first visit fills the HTTP cache; the figure is a return visit
     for (let i = 0; i < 7; i++) {
+      await page.goto('about:blank');  // from another page, as a player opens the game
       await page.goto(url);
       times.push(await menuInteractive(page));
     }

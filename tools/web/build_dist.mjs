@@ -38,7 +38,15 @@ function listFiles(dir, base = dir) {
 fs.rmSync(outDir, { recursive: true, force: true });
 fs.mkdirSync(outDir, { recursive: true });
 
-for (const f of ['index.html', 'manifest.webmanifest']) copy(path.join(root, 'web', f), path.join(outDir, f));
+copy(path.join(root, 'web/manifest.webmanifest'), path.join(outDir, 'manifest.webmanifest'));
+// Every module of the page is announced in index.html, so that the browser fetches them all at
+// once instead of finding each import only when the module above it has arrived.
+let page = fs.readFileSync(path.join(root, 'web/index.html'), 'utf8');
+const modules = fs.readdirSync(path.join(root, 'web/src')).filter((f) => f.endsWith('.js') && !f.endsWith('_worker.js')).sort();
+const announced = modules.filter((f) => !page.includes(`rel="modulepreload" href="src/${f}"`))
+  .map((f) => `<link rel="modulepreload" href="src/${f}">`).join('\n  ');
+if (announced) page = page.replace('<link rel="modulepreload" href="game.js">', `${announced}\n  <link rel="modulepreload" href="game.js">`);
+fs.writeFileSync(path.join(outDir, 'index.html'), page);
 // One style sheet for the page: the base first, then each screen's sheet, then the layouts
 // for other screen shapes, which override them.
 const styleDir = path.join(root, 'web/styles');
