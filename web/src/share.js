@@ -10,6 +10,39 @@ const drawn = (el) => !(el instanceof HTMLElement && el.hidden) && !(el instance
 
 const fileName = (path) => path.split('/').filter(Boolean).pop() || 'picture.png';
 
+const dataUrl = (blob) => new Promise((resolve, reject) => {
+  const r = new FileReader();
+  r.onload = () => resolve(r.result);
+  r.onerror = reject;
+  r.readAsDataURL(blob);
+});
+
+// The page's web fonts as CSS with their files inlined, for the picture of the screen. Left to
+// itself the capture library resolves a sheet's relative addresses through a <base> element,
+// which the page's policy (base-uri 'none') refuses.
+let fontCss = null;
+function embeddedFonts() {
+  fontCss ??= (async () => {
+    const out = [];
+    for (const sheet of document.styleSheets) {
+      let rules;
+      try { rules = sheet.cssRules; } catch (e) { continue; }
+      for (const rule of rules) {
+        if (!(rule instanceof CSSFontFaceRule)) continue;
+        let css = rule.cssText;
+        for (const m of rule.cssText.matchAll(/url\((['"]?)([^'")]+)\1\)/g)) {
+          if (m[2].startsWith('data:')) continue;
+          const file = await fetch(new URL(m[2], sheet.href || location.href)).then((r) => (r.ok ? r.blob() : null)).catch(() => null);
+          if (file) css = css.replace(m[0], `url("${await dataUrl(file)}")`);
+        }
+        out.push(css);
+      }
+    }
+    return out.join('\n');
+  })();
+  return fontCss;
+}
+
 export class Share {
   // report(focused): tells the game whether the player is back in it.
   constructor({ report, note }) {
@@ -41,7 +74,8 @@ export class Share {
   captureScreen(path, scale) {
     const target = document.getElementById('app') || document.body;
     const blob = import(CAPTURE_LIBRARY)
-      .then(() => globalThis.htmlToImage.toBlob(target, { pixelRatio: scale, filter: drawn }))
+      .then(embeddedFonts)
+      .then((fontEmbedCSS) => globalThis.htmlToImage.toBlob(target, { pixelRatio: scale, filter: drawn, fontEmbedCSS }))
       .then((b) => b || Promise.reject(new Error('nothing was drawn')));
     this.store(path, blob);
   }
