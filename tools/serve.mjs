@@ -5,7 +5,8 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
-const dir = path.resolve(process.argv[2] || 'build/dist');
+// The served folder as it really is, links resolved, so that what is read can be checked against it.
+const root = fs.realpathSync(path.resolve(process.argv[2] || 'build/dist'));
 const wanted = Number(process.argv[3] || process.env.PORT || 8080);
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
@@ -43,28 +44,46 @@ function pick(file, acceptEncoding, done) {
   next(0);
 }
 
-const server = http.createServer((req, res) => {
+// The file under the served folder that a request's path names, or an answer for the client:
+// 400 for a path no page of the game has (a NUL byte, a ".." segment however it was written, a
+// backslash), 403 for anything that would lead outside the folder.
+function resolve(url) {
   let p;
   try {
-    p = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    p = decodeURIComponent(new URL(url, 'http://localhost').pathname);
   } catch {
-    res.writeHead(400).end();
-    return;
+    return { status: 400 };
   }
+  if (p.includes('\0') || p.includes('\\') || p.split('/').includes('..')) return { status: 400 };
   if (p.endsWith('/')) p += 'index.html';
-  const file = path.join(dir, path.normalize(p));
-  if (!file.startsWith(dir + path.sep)) {  // no way out of the served folder
-    res.writeHead(403).end();
+  const file = path.join(root, path.normalize(p));
+  if (!file.startsWith(root + path.sep)) return { status: 403 };
+  return { file };
+}
+
+// A link inside the folder may still point out of it: only what really lies inside is read.
+function inside(file, done) {
+  fs.realpath(file, (err, real) => done(!err && real.startsWith(root + path.sep)));
+}
+
+const server = http.createServer((req, res) => {
+  const fail = (status, text = '') => {
+    if (!res.headersSent) res.writeHead(status, { 'Content-Type': 'text/plain' });
+    res.end(text);
+  };
+  const { file, status } = resolve(req.url);
+  if (!file) {
+    fail(status);
     return;
   }
-  fs.stat(file, (err, st) => {
-    if (err || !st.isFile()) {
-      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+  pick(file, req.headers['accept-encoding'], (chosen) => {
+    if (!chosen) {
+      fail(404, 'not found');
       return;
     }
-    pick(file, req.headers['accept-encoding'], (chosen) => {
-      if (!chosen) {
-        res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+    inside(chosen.path, (ok) => {
+      if (!ok) {
+        fail(403);
         return;
       }
       const ext = path.extname(file).toLowerCase();
@@ -78,9 +97,17 @@ const server = http.createServer((req, res) => {
       // request (identity only) and a fetch then share one cached copy of a sound.
       if (compressible.test(file)) headers['Vary'] = 'Accept-Encoding';
       if (chosen.encoding) headers['Content-Encoding'] = chosen.encoding;
-      res.writeHead(200, headers);
-      if (req.method === 'HEAD') res.end();
-      else fs.createReadStream(chosen.path).pipe(res);
+      if (req.method === 'HEAD') {
+        res.writeHead(200, headers).end();
+        return;
+      }
+      // A file that goes away between the look and the read ends this answer, not the server.
+      const stream = fs.createReadStream(chosen.path);
+      stream.on('error', () => (res.headersSent ? res.destroy() : fail(404, 'not found')));
+      stream.once('open', () => {
+        res.writeHead(200, headers);
+        stream.pipe(res);
+      });
     });
   });
 });

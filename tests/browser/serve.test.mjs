@@ -3,15 +3,23 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { serve } from './support.mjs';
 
-let dir, server;
+let top, dir, server;
 const text = 'const answer = 42;\n'.repeat(200);
+const secret = 'what lies beside the served folder';
 before(async () => {
-  dir = fs.mkdtempSync(path.join(os.tmpdir(), 'bh-serve-'));
+  // The served folder inside another, which holds a file the server must never give away.
+  top = fs.mkdtempSync(path.join(os.tmpdir(), 'bh-serve-'));
+  dir = path.join(top, 'site');
+  fs.mkdirSync(dir);
+  fs.writeFileSync(path.join(top, 'secret.txt'), secret);
+  fs.symlinkSync(path.join(top, 'secret.txt'), path.join(dir, 'link.txt'));
+  fs.symlinkSync(top, path.join(dir, 'up'));
   fs.writeFileSync(path.join(dir, 'a.js'), text);
   fs.writeFileSync(path.join(dir, 'a.js.br'), zlib.brotliCompressSync(text));
   fs.writeFileSync(path.join(dir, 'a.js.gz'), zlib.gzipSync(text));
@@ -20,7 +28,7 @@ before(async () => {
   fs.writeFileSync(path.join(dir, 'song.opus'), 'OggS-not-really');
   server = await serve(dir);
 });
-after(() => { server.close(); fs.rmSync(dir, { recursive: true, force: true }); });
+after(() => { server.close(); fs.rmSync(top, { recursive: true, force: true }); });
 
 function get(file, acceptEncoding) {
   return new Promise((resolve, reject) => {
@@ -61,4 +69,44 @@ test('sounds are sent as they are, the same to a media element and to a fetch', 
   assert.equal(r.headers.vary, undefined);
   assert.equal(r.body.toString(), 'OggS-not-really');
   assert.equal((await get('a.js.br', 'br')).headers['content-encoding'], undefined, 'a copy asked for by name is a plain file');
+});
+
+// The request line as written, byte for byte: no client library tidies the path first.
+function raw(target) {
+  return new Promise((resolve, reject) => {
+    const { port } = new URL(server.url);
+    const socket = net.connect(Number(port), '127.0.0.1', () => {
+      socket.write(Buffer.concat([Buffer.from('GET '), Buffer.from(target, 'latin1'), Buffer.from(' HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n')]));
+    });
+    let out = '';
+    socket.on('data', (d) => { out += d.toString('latin1'); });
+    socket.on('end', () => resolve({ status: Number((out.match(/^HTTP\/1\.1 (\d+)/) || [])[1]), text: out }));
+    socket.on('error', reject);
+  });
+}
+
+test('a NUL byte or a way out of the folder gets 400, and the server answers on', async () => {
+  const cases = [
+    ['/a.js%00', 400],
+    ['/a%00.js', 400],
+    ['/%00', 400],
+    ['/a.js\0', 400],  // raw: the server's parser refuses it
+    ['/%2e%2e/secret.txt', 404],  // read by the address rules as "/secret.txt", which is inside
+    ['/..%2fsecret.txt', 400],
+    ['/%2e%2e%2fsecret.txt', 400],
+    ['/site/..%2f..%2fsecret.txt', 400],
+    ['/%2E%2E%2F%2E%2E%2Fsecret.txt', 400],
+    ['/..%5csecret.txt', 400],
+    ['/a.js%5c', 400],
+    ['/%', 400],
+    ['/link.txt', 403],
+    ['/up/secret.txt', 403],
+    ['/up/site/a.js', 200],  // out through a link and back in: a file of the folder
+  ];
+  for (const [target, status] of cases) {
+    const r = await raw(target);
+    assert.equal(r.status, status, target);
+    assert.ok(!r.text.includes(secret), `${target}: nothing from outside the folder`);
+    assert.equal((await get('a.js', 'identity')).body.toString(), text, `${target}: the server still answers`);
+  }
 });
