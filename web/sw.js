@@ -1,30 +1,73 @@
 // The offline copy of the game. The page registers this worker once its menu is interactive,
 // so nothing here competes with the first start. The page build fills in BUILD: the cache name
-// of this build and its files.
-const BUILD = { version: 'dev', core: [], audio: {}, later: [] };  // replaced by the page build
+// of this build, its files, and each file's content hash.
+//
+// One build is served as one whole: a new worker fills its cache from the network, never from
+// the browser's HTTP cache (which may still hold the previous build's files), checks every file
+// against the build's hashes, and waits. It takes over when a page starts and asks it to (see
+// the page's host), never under a page that is running.
+const BUILD = { version: 'dev', core: [], audio: {}, later: [], hashes: {} };  // replaced by the page build
 
 const CACHE = `blackthorn-${BUILD.version}`;
+
+// The build's name of the file at a URL: its path below the worker's folder.
+const base = new URL('./', self.location.href).pathname;
+const fileOf = (url) => {
+  const p = new URL(url, self.location.href).pathname;
+  const rel = p.startsWith(base) ? decodeURIComponent(p.slice(base.length)) : p;
+  return rel === '' ? 'index.html' : rel;
+};
+
+async function hashOf(response) {
+  const bytes = await response.clone().arrayBuffer();
+  const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+  return Array.from(digest.slice(0, 8), (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// Whether a whole response is this build's copy of its file (files the build does not list pass).
+async function ofThisBuild(url, response) {
+  const want = BUILD.hashes[fileOf(url)];
+  return !want || (response.status === 200 && (await hashOf(response)) === want);
+}
+
+// A file of this build from the network, past the HTTP cache; an error when the server has
+// another build's copy (a deploy under way): the install then fails and is tried again later.
+async function fetchOfThisBuild(file) {
+  const r = await fetch(new Request(file, { cache: 'reload' }));
+  if (!r.ok || !(await ofThisBuild(r.url || file, r))) throw new Error(`${file}: not of build ${BUILD.version}`);
+  return r;
+}
 
 // Install: the page, the game, its pictures and fonts, and every language's texts, so that any
 // language plays offline. Sounds come later, in the one format the page can play.
 self.addEventListener('install', (e) => {
-  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(BUILD.core)).then(() => self.skipWaiting()));
+  e.waitUntil(caches.open(CACHE).then((c) => Promise.all(BUILD.core.map(async (f) => c.put(f, await fetchOfThisBuild(f)))))
+    .catch(async (err) => {
+      await caches.delete(CACHE);
+      throw err;
+    }));
+});
+
+// A page that starts asks a waiting build to take over before anything of it runs.
+self.addEventListener('message', (e) => {
+  if (e.data && e.data.activate) self.skipWaiting();
+  if (e.data && typeof e.data.audio === 'string') e.waitUntil(cacheAudio(e.data.audio));
 });
 
 // A new build's cache replaces the old one.
 self.addEventListener('activate', (e) => {
   e.waitUntil(caches.keys()
-    .then((keys) => Promise.all(keys.filter((k) => k.startsWith('blackthorn-') && k !== CACHE).map((k) => caches.delete(k))))
-    .then(() => self.clients.claim()));
+    .then((keys) => Promise.all(keys.filter((k) => k.startsWith('blackthorn-') && k !== CACHE).map((k) => caches.delete(k)))));
 });
 
 // A sound file into the cache, once: a copy the page already had in its HTTP cache (the track
-// that is playing) is taken from there rather than fetched again.
+// that is playing) is taken from there when it is this build's, else fetched again.
 async function cacheSound(cache, file) {
   if (await cache.match(file)) return;
   try {
-    const r = await fetch(file, { cache: 'force-cache' });
-    if (r.ok && r.status === 200) await cache.put(file, r);
+    let r = await fetch(file, { cache: 'force-cache' });
+    if (!(r.ok && (await ofThisBuild(file, r)))) r = await fetch(file, { cache: 'reload' });
+    if (r.ok && r.status === 200 && (await ofThisBuild(file, r))) await cache.put(file, r);
   } catch (err) { /* offline now: the next visit tries again */ }
 }
 
@@ -36,16 +79,10 @@ async function cacheAudio(format) {
   for (const f of files) await cacheSound(cache, f);
 }
 
-self.addEventListener('message', (e) => {
-  if (e.data && typeof e.data.audio === 'string') e.waitUntil(cacheAudio(e.data.audio));
-});
-
-// The files of BUILD.later (app icons, the share card), by their path from the worker's folder.
-const scope = new URL('./', self.location).href;
-const laterFile = (url) => url.startsWith(scope) && BUILD.later.includes(url.slice(scope.length).split('?')[0]);
-
-// Cache first, the network otherwise; a file of BUILD.later is kept once it has been fetched.
-// A media element asks for ranges of a track: a whole cached file answers it as well.
+// Cache first. A file the cache lacks comes from the network only when it is this build's: a
+// newer build's copy would mix two builds in one page. A file of BUILD.later (app icons, the
+// share card) is kept once it has been fetched. A media element asks for ranges of a track: a
+// whole cached file answers it as well, and a range from the network passes as it is.
 self.addEventListener('fetch', (e) => {
   if (e.request.method !== 'GET') return;
   const url = new URL(e.request.url);
@@ -54,7 +91,9 @@ self.addEventListener('fetch', (e) => {
     const hit = await c.match(e.request, { ignoreSearch: true, ignoreVary: true });
     if (hit) return hit;
     const r = await fetch(e.request);
-    if (r.status === 200 && laterFile(url.href)) c.put(e.request, r.clone()).catch(() => {});
+    if (r.status !== 200 || e.request.headers.has('range')) return r;
+    if (!(await ofThisBuild(e.request.url, r))) return new Response('', { status: 503, statusText: 'another build' });
+    if (BUILD.later.includes(fileOf(e.request.url))) c.put(e.request, r.clone()).catch(() => {});
     return r;
   }));
 });

@@ -104,7 +104,9 @@ test('time to an interactive menu beside the same menu as a static page', async 
     .replace(/<link rel="(modulepreload|preload|manifest)"[^>]*>/g, '').replace(/<script[\s\S]*?<\/script>/g, '');
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'bh-static-'));
   for (const entry of fs.readdirSync(dist)) if (entry !== 'index.html' && !entry.startsWith('index.html.')) fs.symlinkSync(path.join(dist, entry), path.join(dir, entry));
-  fs.writeFileSync(path.join(dir, 'index.html'), `${head}</head><body>${body}<script>performance.mark('bh-first-tree')</script></body></html>`);
+  // The mark comes from a file of its own: the page's policy allows no inline script.
+  fs.writeFileSync(path.join(dir, 'mark.js'), "performance.mark('bh-first-tree');\n");
+  fs.writeFileSync(path.join(dir, 'index.html'), `${head}</head><body>${body}<script src="mark.js"></script></body></html>`);
   const still = await serve(dir);
 
   context = await stage.browser.newContext({ viewport: phone, locale: 'en-US', serviceWorkers: 'block' });

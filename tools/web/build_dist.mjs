@@ -1,12 +1,12 @@
 // Assembles the playable page: host files, the game module, fonts, generated assets, the offline
 // worker, precompressed copies, and a size report. Usage: node tools/web/build_dist.mjs WASM_DIR OUT_DIR
-import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { sizeReport } from './size_report.mjs';
+import { buildVersion, listFiles, stampFiles, writeWorker } from './offline_worker.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const [wasmDir = 'build/wasm', outDir = 'build/dist'] = process.argv.slice(2).map((p) => path.resolve(root, p));
@@ -23,16 +23,6 @@ function copyTree(from, to) {
     if (entry.isDirectory()) copyTree(a, b);
     else copy(a, b);
   }
-}
-
-function listFiles(dir, base = dir) {
-  const out = [];
-  for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
-    const p = path.join(dir, entry.name);
-    if (entry.isDirectory()) out.push(...listFiles(p, base));
-    else out.push(path.relative(base, p).split(path.sep).join('/'));
-  }
-  return out.sort();
 }
 
 fs.rmSync(outDir, { recursive: true, force: true });
@@ -83,21 +73,11 @@ execFileSync(process.execPath, [path.join(root, 'tools/assets/generate.mjs'), pa
   fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('data-bytes="{}"', `data-bytes='${JSON.stringify(sizes)}'`));
 }
 
-// The offline worker, with this build's file lists. The first precache leaves out what only an
-// installed app or a share needs and the sounds, which the page asks for in one format.
-const files = listFiles(outDir);
-const hash = createHash('sha256');
-for (const f of files) hash.update(f).update(fs.readFileSync(path.join(outDir, f)));
-const version = hash.digest('hex').slice(0, 16);
-const isAudio = (f) => /^assets\/(music|sfx)\//.test(f);
-// Wanted only by an installed app or a share, not to play: cached the first time they are used.
-const later = files.filter((f) => f.startsWith('assets/app/') || f.startsWith('assets/share/'));
-const core = ['./', ...files.filter((f) => f !== 'index.html' && !isAudio(f) && !later.includes(f))];
-const audio = {};
-for (const f of files.filter(isAudio)) (audio[path.extname(f).slice(1)] ||= []).push(f);
-const worker = fs.readFileSync(path.join(root, 'web/sw.js'), 'utf8')
-  .replace(/^const BUILD = .*$/m, `const BUILD = ${JSON.stringify({ version, core, audio, later })};`);
-fs.writeFileSync(path.join(outDir, 'sw.js'), worker);
+// Every text of the page carries the build it belongs to; then the offline worker, which knows
+// every file of this build by its content.
+stampFiles(outDir, buildVersion(outDir));
+const { version, core, audio, later } = writeWorker(outDir, path.join(root, 'web/sw.js'));
+const files = listFiles(outDir).filter((f) => f !== 'sw.js');
 
 // Precompressed copies beside every text, SVG and wasm file, as a static host would serve them.
 const compressible = /\.(html|js|mjs|css|json|webmanifest|svg|wasm|txt)$/;

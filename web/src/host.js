@@ -166,7 +166,37 @@ function elsewhereNotice(texts, onPlayHere) {
   return notice;
 }
 
+// A build that the offline worker has ready, waiting for the next start; null when none.
+async function waitingBuild() {
+  try {
+    if (!('serviceWorker' in navigator) || !navigator.serviceWorker.controller) return null;
+    const reg = await navigator.serviceWorker.getRegistration();
+    return (reg && reg.waiting) || null;
+  } catch (e) {
+    return null;
+  }
+}
+
+// The next start takes a new build whole: the waiting worker takes over, and the page loads
+// again from it, before anything of this build has run a game. True when the page reloads.
+async function takeNewBuild(waiting) {
+  if (!waiting) return false;
+  await new Promise((resolve) => {
+    navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+    waiting.postMessage({ activate: true });
+    setTimeout(resolve, 3000);
+  });
+  location.reload();
+  return true;
+}
+
+// Set when another tab has let a new build take over: this page's scripts are then the old
+// build's, so it loads again rather than starting a game of its own.
+let outdated = false;
+if ('serviceWorker' in navigator) navigator.serviceWorker.addEventListener('controllerchange', () => { outdated = true; });
+
 async function boot() {
+  const newBuild = waitingBuild();
   const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
   const remembered = rememberedSeparator();
   // The language's table comes with the game, not after it; the base needs no file.
@@ -290,7 +320,8 @@ async function boot() {
   };
   const showNotice = () => {
     const row = (n) => module.textRow(code, 'loc_plus', n);
-    notice = elsewhereNotice({ title: row(75), info: row(76), button: row(77) }, () => guard.takeOver().then(startGame));
+    notice = elsewhereNotice({ title: row(75), info: row(76), button: row(77) },
+      () => guard.takeOver().then(() => (outdated ? location.reload() : startGame())));
     app.inert = true;
     document.body.append(notice);
     notice.querySelector('button').focus();
@@ -313,8 +344,12 @@ async function boot() {
   guard = new TabGuard({ recordKey: 'Save', onYield: () => stopGame(true), onLost: () => stopGame(false) });
   window.bhGame = { seed: () => module.seed(), playing: () => running };
 
-  if (await guard.claim()) await startGame();
-  else showNotice();
+  if (await guard.claim()) {
+    if (await takeNewBuild(await newBuild)) return;
+    await startGame();
+  } else {
+    showNotice();
+  }
 
   let last = performance.now();
   const loop = (now) => {
