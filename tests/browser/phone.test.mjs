@@ -218,6 +218,11 @@ test('axe finds nothing serious on any screen or window', async () => {
   await node(page, 'miss_pan_open').click();
   await page.locator('[data-node^="miss_proxy["] [data-node="button"]').first().click();
   await page.locator('[data-node="info_win"]').waitFor();
+  // The live region reads the new windows out once: the first murder, then the welcome.
+  const spoken = () => page.evaluate(() => document.getElementById('announce').textContent);
+  await page.waitForFunction(() => document.getElementById('announce').textContent.includes('Welcome!'));
+  const first = await spoken();
+  assert.ok(first.indexOf('New kill!') >= 0 && first.indexOf('New kill!') < first.indexOf('Welcome!'), first);
   await axe(page, 'the welcome over the first murder');
   await closeWindows(page);
   await axe(page, 'the rules book in a game');
@@ -240,6 +245,8 @@ test('axe finds nothing serious on any screen or window', async () => {
   await axe(page, 'the suspect window');
   await node(page, 'sus_win_skill[1]').click();
   await page.locator('[data-node="detect_win"]').waitFor();
+  const clue = await page.locator('[data-node="detect_win"] [data-node="title"]').last().textContent();
+  await page.waitForFunction((t) => document.getElementById('announce').textContent.startsWith(t.trim()), clue);
   await axe(page, 'a clue window');
   await closeWindows(page);
   if (await node(page, 'sus_win').isVisible()) await node(page, 'sus_win_close').click();
