@@ -3,6 +3,7 @@
 // at phone, small phone, landscape and desktop sizes in English, Arabic and Hindi.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import { root, shot, phone, desktop, useStage, skipGuide } from './support.mjs';
 
@@ -47,7 +48,8 @@ const axeSource = path.join(root, 'node_modules/axe-core/axe.min.js');
 
 // Serious and critical findings of axe on the page as it is now.
 async function axe(page, where) {
-  if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) await page.addScriptTag({ path: axeSource });
+  // Given to the page by the test's own channel: the page's policy allows no inline script tag.
+  if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) await page.evaluate(fs.readFileSync(axeSource, 'utf8'));
   const found = await page.evaluate(async () => {
     const r = await window.axe.run(document, { resultTypes: ['violations'] });
     return r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
