@@ -13,9 +13,8 @@ const small = { width: 360, height: 740 };
 const landscape = { width: 844, height: 390 };
 const sizes = { phone, small, landscape, desktop };
 
-// `bypassCSP` lets the test put axe into the page, which the page's own policy forbids.
-async function open(viewport, { land = 'en', guide = false, query = '?seed=7', reducedMotion = 'reduce', bypassCSP = false } = {}) {
-  const context = await stage.browser.newContext({ viewport, hasTouch: true, reducedMotion, bypassCSP });
+async function open(viewport, { land = 'en', guide = false, query = '?seed=7', reducedMotion = 'reduce' } = {}) {
+  const context = await stage.browser.newContext({ viewport, hasTouch: true, reducedMotion });
   await context.addInitScript(({ l, g }) => {
     if (localStorage.getItem('Land') === null) {
       localStorage.setItem('Land', l);
@@ -205,7 +204,7 @@ test('a slow network shows the splash with a progress bar that follows the bytes
 });
 
 test('axe finds nothing serious on any screen or window', async () => {
-  const { context, page, errors } = await open(phone, { guide: true, bypassCSP: true });
+  const { context, page, errors } = await open(phone, { guide: true });
   await page.mouse.click(5, 420);
   await axe(page, 'the menu');
   for (const [openIt, win, closeIt] of [
