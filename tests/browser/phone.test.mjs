@@ -178,7 +178,7 @@ test('a slow network shows the splash with a progress bar that follows the bytes
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
-  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150, downloadThroughput: 400 * 1024 / 8 * 8, uploadThroughput: 64 * 1024 });
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150, downloadThroughput: 48 * 1024, uploadThroughput: 64 * 1024 });
   const seen = [];
   await page.exposeFunction('bhSeen', (v) => seen.push(v));
   await page.addInitScript(() => {
