@@ -171,6 +171,8 @@ std::string Saved_game::To_json() const {
     j["dead_win"] = dead_win;
     j["detect_pan"] = detect_pan;
     j["menu_confirm"] = menu_confirm;
+    j["bed_asked"] = bed_asked;
+    j["bed_confirm"] = bed_confirm;
     j["rules_page"] = rules_page;
     json windows_j = json::array();
     for (const Saved_window& w : windows) {
@@ -301,6 +303,8 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
     f.num("dead_win", g.dead_win, 0, 30);
     f.flag("detect_pan", g.detect_pan);
     f.flag("menu_confirm", g.menu_confirm);
+    if (j.contains("bed_asked")) f.flag("bed_asked", g.bed_asked);  // later than the first stored games
+    if (j.contains("bed_confirm")) f.flag("bed_confirm", g.bed_confirm);
     if (j.contains("rules_page")) f.num("rules_page", g.rules_page, -1, 100);  // later than the first stored games
     if (f.ok() && ((g.sus_win != 30 && g.sus_win >= n) || (g.dead_win != 30 && g.dead_win >= n)))
         f.fault("a window of nobody of the house");

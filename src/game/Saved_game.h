@@ -53,6 +53,7 @@ struct Saved_game {
     bool list_open = false;     // the suspect list (with a waiting skill when skill_use_bool)
     int sus_win = 30, dead_win = 30;  // the person whose window is open, 30 for none
     bool detect_pan = false, menu_confirm = false;
+    bool bed_asked = false, bed_confirm = false;  // the bed's question: asked this game, open now
     int rules_page = -1;        // the page the rules book is open at, -1 when it is closed
     std::vector<Saved_window> windows;  // oldest first
 

@@ -46,6 +46,8 @@ Saved_game Inter::Capture() const {
     g.dead_win = dead_win && dead_win->active() ? dead_win_num_ : 30;
     g.detect_pan = detect_pan && detect_pan->active();
     g.menu_confirm = menu_confirm && menu_confirm->active();
+    g.bed_asked = bed_asked_;
+    g.bed_confirm = bed_confirm && bed_confirm->active();
     g.rules_page = Wiki::S && Wiki::S->wiki_pan && Wiki::S->wiki_pan->active() ? Wiki::S->Page() : -1;
     for (const Node* c : data->canvas->children()) {
         if (!c->active()) continue;
@@ -94,6 +96,8 @@ void Inter::Restore(const Saved_game& g) {
     if (Suspect* p = who(g.sus_win)) Open_sus_info(p);
     if (Suspect* p = who(g.dead_win)) Open_sus_info_for_dead(p);
     if (g.menu_confirm && menu_confirm) menu_confirm->set_active(true);
+    bed_asked_ = g.bed_asked;
+    if (g.bed_confirm && bed_confirm) bed_confirm->set_active(true);
     // The book's own first-frame step may not have run yet: found in the scene, not by Wiki::S.
     if (Wiki* book = g.rules_page >= 0 ? sc.find_behaviour<Wiki>() : nullptr) book->Open(g.rules_page);
     for (const Saved_window& w : g.windows) {

@@ -356,3 +356,20 @@ TEST(Resume, TheFirstGamesWelcomeComesBackWithTheRulesBookAtItsPage) {
     EXPECT_EQ(Wiki::S->Page(), 1);
 }
 }  // namespace
+
+TEST(Resume, TheBedsQuestionIsAskedOnceAcrossAReload) {
+    Page p;
+    p.Start_mission(0);
+    p.Close_windows();
+    p.h->press("main_bed");
+    ASSERT_TRUE(p.h->shown("bed_confirm"));
+    const std::string before = p.State();
+    p.Reload();
+    p.h->press("continue_btn");
+    EXPECT_EQ(p.State(), before);
+    EXPECT_TRUE(p.h->shown("bed_confirm")) << "still open, as it was left";
+    p.h->press("bed_confirm_no");
+    p.h->press("main_bed");
+    EXPECT_FALSE(p.h->shown("bed_confirm")) << "asked once a game, reload or not";
+    EXPECT_TRUE(p.h->shown("night"));
+}
