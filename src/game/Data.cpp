@@ -130,7 +130,7 @@ bool Data::Fits(const Saved_game& g) const {
     if (h.type == 0 && (h.sus_quan != miss_sus_quan[std::size_t(h.mission)] || h.crim_quan != miss_crim_quan[std::size_t(h.mission)] ||
                         h.diff != miss_diff[std::size_t(h.mission)] || h.no_day_limit))
         return false;
-    return h.sus_quan <= int(suspect_all.size()) && int(g.people.size()) == h.sus_quan &&
+    return h.sus_quan <= house_size && int(g.people.size()) == h.sus_quan &&
            int(g.crim_massiv.size()) == h.crim_quan;
 }
 
@@ -192,8 +192,12 @@ void Data::start() {
     if (scene_num != 1) return;
     // The cast must hold the killers and at least one innocent; the menu's bounds keep it so,
     // this keeps a damaged choice from hanging the draw below.
-    sus_quan = std::clamp(sus_quan, 2, int(suspect_all.size()));
+    sus_quan = std::clamp(sus_quan, 2, house_size);
     crim_quan = std::clamp(crim_quan, 1, sus_quan - 1);
+    // Only the people in play get a card: a small house builds no cards to throw away.
+    suspect_all.clear();
+    if (person_card)
+        for (int i = 0; i < sus_quan; ++i) suspect_all.push_back(&person_card(i));
     if (resume) {
         const Saved_game g = std::move(*resume);
         resume.reset();
@@ -211,27 +215,13 @@ void Data::start() {
         crim_massiv[std::size_t(i)] = a;
     }
 
-    suspect.clear();
-    suspect.reserve(std::size_t(sus_quan));
-    for (Suspect* s : suspect_all) {
-        if (s->num < sus_quan)
-            suspect.push_back(s);
-        else
-            scene().destroy(s->node());
-    }
-    suspect_all = suspect;  // the trimmed people are gone: keep no pointer to them
+    suspect = suspect_all;
     for (Suspect* s : suspect) s->Ini();
 }
 
 void Data::Go_on_with(const Saved_game& g) {
     crim_massiv = g.crim_massiv;
-    suspect.clear();
-    for (Suspect* s : suspect_all) {
-        if (s->num < sus_quan)
-            suspect.push_back(s);
-        else
-            scene().destroy(s->node());
-    }
+    suspect = suspect_all;
     for (std::size_t i = 0; i < suspect.size(); ++i) {
         Suspect& s = *suspect[i];
         const Saved_person& p = g.people[i];

@@ -59,7 +59,9 @@ public:
     std::vector<std::string> miss_diff_sprites;
     Color deact{110, 104, 96, 255};
     Color dark_green{102, 187, 106, 255};  // a green that reads at 4.5:1 on the dark count badge
-    std::vector<Suspect*> suspect_all;  // every card of the scene; after the first frame only those in play
+    static constexpr int house_size = 20;       // the most people a house holds
+    std::function<Suspect&(int num)> person_card;  // builds person num's card in the people list
+    std::vector<Suspect*> suspect_all;  // the cards of the people in play, built when the game starts
 
     // ---- Set by the logic ----
     Save save;

@@ -187,6 +187,7 @@ private:
     bool is_switch_ = false;
     bool queued_ = false;       // in the scene's list of changed nodes
     std::uint16_t dirty_ = 0;   // bit (1 << Field) for each field changed since the last batch
+    int behaviours_below_ = 0;  // on this node and its subtree: a shown call skips a subtree with none
     int font_size_ = 0;
     Color color_ = colors::white;
     Color image_color_ = colors::white;

@@ -60,6 +60,7 @@ void Scene::attach(Node& node, std::unique_ptr<Behaviour> owned) {
     b->node_ = &node;
     b->scene_ = this;
     node.behaviours_.push_back(b);
+    for (Node* n = &node; n; n = n->parent_) ++n->behaviours_below_;
     behaviours_.push_back(std::move(owned));
     if (loading_) return;
     b->awoken_ = true;
@@ -137,7 +138,7 @@ private:
 }  // namespace
 
 void Scene::call_shown(Node& node) {
-    if (!node.active_ || !node.alive_) return;
+    if (!node.active_ || !node.alive_ || node.behaviours_below_ == 0) return;
     if (!node.behaviours_.empty())
         for (Behaviour* b : Frozen<Behaviour>(node.behaviours_)) {
             if (!b->alive_) continue;
@@ -151,6 +152,7 @@ void Scene::call_shown(Node& node) {
 void Scene::destroy(Node& node) {
     if (!node.alive_) return;
     if (node.parent_) node.parent_->children_.remove(&node);
+    for (Node* n = node.parent_; n; n = n->parent_) n->behaviours_below_ -= node.behaviours_below_;
     destroyed.push_back(node.id_);
     destroy_rec(node);
     has_garbage_ = true;

@@ -19,7 +19,7 @@
 using namespace build;
 
 namespace {
-constexpr int house_size = 20;    // the most people a house holds
+constexpr int house_size = Data::house_size;
 // N: everybody else can hold all three of their grudges against the same victim.
 constexpr int victim_rows = 3 * (house_size - 1);
 constexpr int murder_rows = 19;   // M: a game has at most 19 murders
@@ -143,7 +143,7 @@ void suspect_list(Node& screen, Inter& inter, Data& data) {
     close_button(head, "all_sus_pan_close", [&inter] { inter.Close_sus_pan_all(); });
     inter.all_sus_pan_skill_info = &label(list, "all_sus_pan_skill_info");
     Node& grid = panel(list, "sus_list");
-    for (int i = 0; i < house_size; ++i) data.suspect_all.push_back(&person_card(grid, i));
+    data.person_card = [&grid](int num) -> Suspect& { return person_card(grid, num); };
 }
 
 void suspect_window(Node& screen, Inter& inter, Data& data) {
