@@ -235,7 +235,13 @@ void Scene::collect_garbage() {
     std::erase_if(changed, [](Node* n) { return !n->alive_; });
     std::erase_if(anims, [this](const Anim_event& a) { return node_by_id(a.node) == nullptr; });
     if (dead_behaviours_ > 0) {
-        std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
+        // The dead are mostly the newest (a window just closed): the list is searched from
+        // the back only as far as the oldest of them.
+        auto from = behaviours_.end();
+        for (int left = dead_behaviours_; left > 0 && from != behaviours_.begin();)
+            if (!(*--from)->alive_) --left;
+        behaviours_.erase(std::remove_if(from, behaviours_.end(), [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; }),
+                          behaviours_.end());
         dead_behaviours_ = 0;
     }
     // The slot of a dead node stays until the scene ends; what it held is let go now, once.

@@ -164,9 +164,13 @@ void Txt::Fill(std::string_view code) {
 void Txt::Ini_ru() { Fill(base_code); }
 
 void Txt::Ini_text(const Prefs& prefs) {
-    Ini_ru();
+    // A language read from its file holds every row (the base fills its gaps as it is read), so
+    // the base tables are only needed when the chosen one is not at hand.
     const std::string code = prefs.get_string(pref_keys::land_code);
-    if (has_own_file(code)) Fill(code);
+    if (has_own_file(code) && find(code))
+        Fill(code);
+    else
+        Ini_ru();
 }
 
 namespace {
