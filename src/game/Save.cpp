@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <array>
+#include <charconv>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,102 @@
 using ordered_json = nlohmann::ordered_json;
 
 namespace {
+
+// What the game can ever write into a field (or each entry of an array field); anything
+// outside it is damage.
+struct Range {
+    double lo, hi;
+};
+// Stars of a mission; an upgrade factor from 1.0 up to the 51st step (shown as 151%);
+// a currency, which only ever grows up to the top of int; a prompt's status.
+constexpr Range stars{0, 3};
+constexpr Range factor{1.0, 1.51};
+constexpr Range count{0, double(std::numeric_limits<int>::max())};
+constexpr Range status{0, 2};
+constexpr Range flag{0, 1};
+
+bool within(int x, Range r) { return double(x) >= r.lo && double(x) <= r.hi; }
+bool within(float f, Range r) { return f >= float(r.lo) && f <= float(r.hi); }
+// Compared as the float the game keeps: 1.51 reads as 1.51f, which is allowed.
+bool usable_float(double v, Range r) { return std::isfinite(v) && std::fabs(v) < 1e30 && within(float(v), r); }
+
+// The record exactly as To_json writes it, read without the general parser: every scene start
+// reads it. Anything else (spaces, another order, other lengths, damage) is left to the Reader.
+class Written_form {
+public:
+    explicit Written_form(std::string_view text) : t_(text) {}
+
+    bool read(const Save& fresh, Save& s) {
+        return word("{\"miss_rezult\":") && ints(s.miss_rezult, fresh.miss_rezult.size()) &&
+               word(",\"skill_eff\":") && floats(s.skill_eff, fresh.skill_eff.size()) &&
+               word(",\"key\":") && integer(s.key, count) && word(",\"medal\":") && integer(s.medal, count) &&
+               word(",\"review_status\":") && integer(s.review_status, status) &&
+               word(",\"share_status\":") && integer(s.share_status, status) &&
+               word(",\"inst_status\":") && integer(s.inst_status, status) &&
+               word(",\"pl_level_open\":") && boolean(s.pl_level_open) &&
+               word(",\"start_message\":") && boolean(s.start_message) && word("}") && at_ == t_.size();
+    }
+
+private:
+    bool word(std::string_view w) {
+        if (t_.substr(at_, w.size()) != w) return false;
+        at_ += w.size();
+        return true;
+    }
+    std::string_view digits() {
+        const std::size_t from = at_;
+        while (at_ < t_.size() && t_[at_] >= '0' && t_[at_] <= '9') ++at_;
+        return t_.substr(from, at_ - from);
+    }
+    // Plain digits, no sign and no leading zero, as the writer puts an integer.
+    bool integer(int& out, Range r) {
+        const std::string_view d = digits();
+        if (d.empty() || d.size() > 10 || (d.size() > 1 && d[0] == '0')) return false;
+        long long v = 0;
+        for (char c : d) v = v * 10 + (c - '0');
+        if (double(v) < r.lo || double(v) > r.hi) return false;
+        out = int(v);
+        return true;
+    }
+    // Digits with an optional fraction; the value as the general parser reads it.
+    bool decimal(float& out, Range r) {
+        const std::size_t from = at_;
+        const std::string_view whole = digits();
+        if (whole.empty() || (whole.size() > 1 && whole[0] == '0')) return false;
+        if (at_ < t_.size() && t_[at_] == '.' && (++at_, digits().empty())) return false;
+        double v = 0;
+        const auto [end, error] = std::from_chars(t_.data() + from, t_.data() + at_, v);
+        if (error != std::errc() || end != t_.data() + at_ || !usable_float(v, r)) return false;
+        out = float(v);
+        return true;
+    }
+    bool ints(std::vector<int>& out, std::size_t n) {
+        out.assign(n, 0);
+        if (!word("[")) return false;
+        for (std::size_t i = 0; i < n; ++i)
+            if ((i > 0 && !word(",")) || !integer(out[i], stars)) return false;
+        return word("]");
+    }
+    bool floats(std::vector<float>& out, std::size_t n) {
+        out.assign(n, 0.0f);
+        if (!word("[")) return false;
+        for (std::size_t i = 0; i < n; ++i)
+            if ((i > 0 && !word(",")) || !decimal(out[i], factor)) return false;
+        return word("]");
+    }
+    bool boolean(bool& out) {
+        if (word("true"))
+            out = true;
+        else if (word("false"))
+            out = false;
+        else
+            return false;
+        return true;
+    }
+
+    std::string_view t_;
+    std::size_t at_ = 0;
+};
 
 // Reads the record straight from the text, without building a document: the record is read
 // at every scene start. Each field notes whether what the text held for it could be read.
@@ -25,11 +122,6 @@ public:
     using binary_t = ordered_json::binary_t;
 
     enum class Kind { none, ints, floats, integer, boolean };
-    // What the game can ever write into a field (or each entry of an array field); anything
-    // outside it is damage.
-    struct Range {
-        double lo, hi;
-    };
     struct Slot {
         Slot(const char* k, Kind kd, Range r, std::vector<int>* i = nullptr, std::vector<float>* f = nullptr,
              int* n = nullptr, bool* b = nullptr)
@@ -127,8 +219,7 @@ private:
                 current_->ints->push_back(x);
                 current_->bad_entries.push_back(!ok);
             } else {
-                // Compared as the float the game keeps: 1.51 reads as 1.51f, which is allowed.
-                const bool ok = t == Token::number && std::isfinite(v) && std::fabs(v) < 1e30 && within(float(v));
+                const bool ok = t == Token::number && usable_float(v, current_->range);
                 current_->floats->push_back(ok ? float(v) : 0.0f);
                 current_->bad_entries.push_back(!ok);
             }
@@ -155,16 +246,7 @@ private:
         return true;
     }
 
-    bool within(int x) const { return double(x) >= current_->range.lo && double(x) <= current_->range.hi; }
-    bool within(float f) const { return f >= float(current_->range.lo) && f <= float(current_->range.hi); }
-
-    // Stars of a mission; an upgrade factor from 1.0 up to the 51st step (shown as 151%);
-    // a currency, which only ever grows up to the top of int; a prompt's status.
-    static constexpr Range stars{0, 3};
-    static constexpr Range factor{1.0, 1.51};
-    static constexpr Range count{0, double(std::numeric_limits<int>::max())};
-    static constexpr Range status{0, 2};
-    static constexpr Range flag{0, 1};
+    bool within(int x) const { return ::within(x, current_->range); }
 
     static bool as_int(double v, bool integral, int& out) {
         // 1 and 1.0 are both a one; 1.5 is not an integer.
@@ -235,6 +317,11 @@ std::string Save::To_json() const {
 }
 
 Save::Read Save::From_json(std::string_view text, const Save& fresh, Save& out) {
+    Save as_written;
+    if (Written_form(text).read(fresh, as_written)) {
+        out = std::move(as_written);
+        return Read::ok;
+    }
     // Bad characters are mended first, then whatever reads as a member of the record is kept.
     std::string mended;
     bool clean = !save_text::Mend_characters(text, mended);

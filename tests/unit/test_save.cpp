@@ -1,6 +1,8 @@
 // The save record: first start, round trips, damaged texts, a refusing store, store moments.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
 #include "base/Pref_keys.h"
@@ -161,6 +163,57 @@ TEST(Save, FlagsStoredAsZeroOrOneReadAsFalseOrTrue) {
         EXPECT_EQ(out.pl_level_open, c.open);
         EXPECT_EQ(out.start_message, c.start);
     }
+}
+
+// The record as the game writes it is read by a quick way of its own; spaces make the same
+// text go the general way. Both must read every text alike, near misses included.
+TEST(Save, ARecordAsWrittenReadsAsTheSameTextWithSpaces) {
+    const std::string stars29 = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    const auto record = [&](const std::string& stars, const std::string& eff, const std::string& rest) {
+        return R"({"miss_rezult":[)" + stars + R"(],"skill_eff":[)" + eff + R"(],)" + rest + "}";
+    };
+    const std::string counts = R"("key":3,"medal":2147483647,"review_status":2,"share_status":1,"inst_status":0,)";
+    const std::string flags = R"("pl_level_open":true,"start_message":false)";
+    const std::string texts[] = {
+        new_record,
+        record("3," + stars29, "1.0,1.1,1.51,1.2000000476837158,1", counts + flags),
+        record("4," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags),        // a star too many
+        record(stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags),               // a mission short
+        record("0,0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags),      // a mission more
+        record("0," + stars29, "1.0,1.0,1.52,1.0,1.0", counts + flags),       // past the last step
+        record("0," + stars29, "1.0,0.5,1.0,1.0,1e0", counts + flags),
+        record("0," + stars29, "1.0,1.0,1.0,1.0,01.0", counts + flags),       // not JSON
+        record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", R"("key":3,"medal":2147483648,"review_status":3,"share_status":-1,"inst_status":1.0,)" + flags),
+        record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + R"("pl_level_open":1,"start_message":0)"),
+        record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + R"("start_message":true,"pl_level_open":true)"),
+        record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags + R"(,"key":5)"),
+        record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags).substr(1),
+        std::string(new_record) + "x",
+    };
+    Save fresh;
+    fresh.miss_rezult.assign(30, 0);
+    fresh.skill_eff.assign(5, 1.0f);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        std::string spaced;
+        for (char c : text) {
+            spaced += c;
+            if (c == ',' || c == ':' || c == '[') spaced += ' ';
+        }
+        Save quick, general;
+        const Save::Read read = Save::From_json(text, fresh, quick);
+        EXPECT_EQ(read, Save::From_json(spaced, fresh, general));
+        EXPECT_EQ(quick.miss_rezult, general.miss_rezult);
+        EXPECT_EQ(quick.skill_eff, general.skill_eff);
+        EXPECT_EQ(std::tie(quick.key, quick.medal, quick.review_status, quick.share_status, quick.inst_status,
+                           quick.pl_level_open, quick.start_message),
+                  std::tie(general.key, general.medal, general.review_status, general.share_status,
+                           general.inst_status, general.pl_level_open, general.start_message));
+    }
+    Save out;
+    EXPECT_EQ(Save::From_json(texts[1], fresh, out), Save::Read::ok);
+    EXPECT_EQ(out.skill_eff[2], 1.51f);
+    EXPECT_EQ(out.medal, 2147483647);
 }
 
 TEST(Save, UnreadableTextFallsBackToTheLastGoodOne) {
