@@ -249,10 +249,10 @@ void Inter::Buy_action() {
 }
 
 std::string Inter::Avatar_gen(bool man) {
-    std::vector<std::string>& pool = man ? avatars_man : avatars_woman;
+    std::vector<std::string_view>& pool = man ? avatars_man : avatars_woman;
     if (pool.empty()) return {};
     const int k = engine().rng().range(0, int(pool.size()));
-    std::string picture = std::move(pool[std::size_t(k)]);
+    std::string picture(pool[std::size_t(k)]);
     pool.erase(pool.begin() + k);
     return picture;
 }

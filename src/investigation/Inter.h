@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/Data.h"
@@ -46,8 +47,9 @@ public:
     Node* main_sus_btn_txt = nullptr;  // caption of the control that opens the suspect list
 
     // ---- Pictures ----
-    std::vector<std::string> avatars_man;  // taken out as they are handed, so no two people share one
-    std::vector<std::string> avatars_woman;
+    // Taken out as they are handed, so no two people share one; the ids are the asset list's own.
+    std::vector<std::string_view> avatars_man;
+    std::vector<std::string_view> avatars_woman;
     std::array<std::string, 4> emo_sprites, motiv_sprites, suspective_sprites, suspective_pl_sprites;
     std::array<std::string, 5> skills_sprites;
     std::string unknown_sprite, dead_sprite, arest_sprite;

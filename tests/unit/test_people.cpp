@@ -46,7 +46,7 @@ TEST(People, IniDrawsInItsOrderForAnInnocentWoman) {
     q.push_int(3);  // portrait from the woman pool
     q.push_int(0); q.push_int(43);  // Aria Wong
     const std::size_t pool = Inter::S->avatars_woman.size();
-    const std::string fourth = Inter::S->avatars_woman[3];
+    const std::string fourth(Inter::S->avatars_woman[3]);
     r.s->Ini();
     EXPECT_EQ(q.fault(), "");
     EXPECT_EQ(q.left(), 0u);
