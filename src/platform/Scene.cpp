@@ -145,7 +145,8 @@ void Scene::call_shown(Node& node) {
             b->on_shown();
             if (!b->started_) pending_start_.push_back(b);
         }
-    if (!node.children_.empty())
+    // Behaviours of a live node are alive, so any count beyond its own lies below it.
+    if (node.behaviours_below_ > int(node.behaviours_.size()))
         for (Node* c : Frozen<Node>(node.children_)) call_shown(*c);
 }
 
