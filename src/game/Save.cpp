@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <array>
-#include <charconv>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -77,9 +76,16 @@ private:
         const std::string_view whole = digits();
         if (whole.empty() || (whole.size() > 1 && whole[0] == '0')) return false;
         if (at_ < t_.size() && t_[at_] == '.' && (++at_, digits().empty())) return false;
-        double v = 0;
-        const auto [end, error] = std::from_chars(t_.data() + from, t_.data() + at_, v);
-        if (error != std::errc() || end != t_.data() + at_ || !usable_float(v, r)) return false;
+        // strtod as the general parser reads a number (the page's library has no from_chars
+        // for floating point), on a copy that ends where the number does.
+        char number[32];
+        const std::size_t size = at_ - from;
+        if (size >= sizeof number) return false;
+        t_.copy(number, size, from);
+        number[size] = '\0';
+        char* end = nullptr;
+        const double v = std::strtod(number, &end);
+        if (end != number + size || !usable_float(v, r)) return false;
         out = float(v);
         return true;
     }
