@@ -39,8 +39,10 @@ public:
     explicit Written_form(std::string_view text) : t_(text) {}
 
     bool read(const Save& fresh, Save& s) {
-        return word("{\"miss_rezult\":") && ints(s.miss_rezult, fresh.miss_rezult.size()) &&
-               word(",\"skill_eff\":") && floats(s.skill_eff, fresh.skill_eff.size()) &&
+        return word("{\"miss_rezult\":") &&
+               list(s.miss_rezult, fresh.miss_rezult.size(), [this](int& x) { return integer(x, stars); }) &&
+               word(",\"skill_eff\":") &&
+               list(s.skill_eff, fresh.skill_eff.size(), [this](float& f) { return decimal(f, factor); }) &&
                word(",\"key\":") && integer(s.key, count) && word(",\"medal\":") && integer(s.medal, count) &&
                word(",\"review_status\":") && integer(s.review_status, status) &&
                word(",\"share_status\":") && integer(s.share_status, status) &&
@@ -89,18 +91,13 @@ private:
         out = float(v);
         return true;
     }
-    bool ints(std::vector<int>& out, std::size_t n) {
-        out.assign(n, 0);
+    // An array of exactly n entries, each read by `entry`.
+    template <class T, class Entry>
+    bool list(std::vector<T>& out, std::size_t n, Entry entry) {
+        out.assign(n, T{});
         if (!word("[")) return false;
         for (std::size_t i = 0; i < n; ++i)
-            if ((i > 0 && !word(",")) || !integer(out[i], stars)) return false;
-        return word("]");
-    }
-    bool floats(std::vector<float>& out, std::size_t n) {
-        out.assign(n, 0.0f);
-        if (!word("[")) return false;
-        for (std::size_t i = 0; i < n; ++i)
-            if ((i > 0 && !word(",")) || !decimal(out[i], factor)) return false;
+            if ((i > 0 && !word(",")) || !entry(out[i])) return false;
         return word("]");
     }
     bool boolean(bool& out) {
