@@ -202,6 +202,17 @@ async function boot() {
   // The language's table comes with the game, not after it; the base needs no file.
   let code = expectedLanguage(storedLanguage(), languages[0]);
   const table = TEXT_CODES.includes(code) ? fetchText(textFile(code), fetchCounted) : Promise.resolve(null);
+  // The claim of the game for this tab is settled while the game loads; the game starts only
+  // once it is. A tab that asks for the game meanwhile is answered when this one can stop.
+  let stopGame = null;
+  let loaded;
+  const ready = new Promise((resolve) => { loaded = resolve; });
+  const guard = new TabGuard({
+    recordKey: 'Save',
+    onYield: () => ready.then(() => stopGame(true)),
+    onLost: () => { ready.then(() => stopGame(false)); },
+  });
+  const claimed = guard.claim();
   const [manifest, module, tableText, separator] = await Promise.all([
     early.manifest.then((r) => r.json()).catch(() => ({ pictures: {}, sounds: {} })),
     createGameModule({ instantiateWasm }),
@@ -274,7 +285,6 @@ async function boot() {
   };
 
   let notice = null;
-  let guard = null;
   let started = false;
   // A game from the record as it is stored now, on a page of its own.
   const startGame = async () => {
@@ -330,7 +340,7 @@ async function boot() {
   };
   // Another tab plays now; with `store`, this tab's game keeps what it has first. What the
   // record holds afterwards is given to the other tab.
-  const stopGame = (store) => {
+  stopGame = (store) => {
     if (running) {
       if (store) module.appEvent(AppEvent.quit, true);
       module.stop();
@@ -341,13 +351,14 @@ async function boot() {
     if (!notice) showNotice();
     return storedRecord();
   };
-  guard = new TabGuard({ recordKey: 'Save', onYield: () => stopGame(true), onLost: () => stopGame(false) });
   window.bhGame = { seed: () => module.seed(), playing: () => running };
+  loaded();
 
-  if (await guard.claim()) {
+  // Still playing: another tab may have asked for the game while this one loaded.
+  if (await claimed && guard.playing) {
     if (await takeNewBuild(await newBuild)) return;
     await startGame();
-  } else {
+  } else if (!notice) {
     showNotice();
   }
 
