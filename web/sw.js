@@ -2,9 +2,9 @@
 // so nothing here competes with the first start. The page build fills in BUILD: the cache name
 // of this build, its files, and each file's content hash.
 //
-// One build is served as one whole: a new worker fills its cache from the network, never from
-// the browser's HTTP cache (which may still hold the previous build's files), checks every file
-// against the build's hashes, and waits. It takes over when a page starts and asks it to (see
+// One build is served as one whole: a new worker fills its cache with copies whose hashes are
+// the build's (an HTTP-cache copy of the previous build fails that and is fetched again), and
+// waits. It takes over when a page starts and asks it to (see
 // the page's host), never under a page that is running.
 const BUILD = { version: 'dev', core: [], audio: {}, later: [], hashes: {} };  // replaced by the page build
 
@@ -30,9 +30,17 @@ async function ofThisBuild(url, response) {
   return !want || (response.status === 200 && (await hashOf(response)) === want);
 }
 
-// A file of this build from the network, past the HTTP cache; an error when the server has
-// another build's copy (a deploy under way): the install then fails and is tried again later.
+// A file of this build. The copy the page has just loaded is usually in the HTTP cache: it is
+// taken when its hash is this build's, so a first visit downloads nothing twice. Otherwise it
+// comes from the network, past the HTTP cache; an error when the server has another build's
+// copy (a deploy under way): the install then fails and is tried again later.
 async function fetchOfThisBuild(file) {
+  if (BUILD.hashes[fileOf(file)]) {
+    try {
+      const cached = await fetch(new Request(file, { cache: 'force-cache' }));
+      if (cached.ok && (await ofThisBuild(cached.url || file, cached))) return cached;
+    } catch (err) { /* the network decides below */ }
+  }
   const r = await fetch(new Request(file, { cache: 'reload' }));
   if (!r.ok || !(await ofThisBuild(r.url || file, r))) throw new Error(`${file}: not of build ${BUILD.version}`);
   return r;
