@@ -24,11 +24,13 @@ const ffmpeg = (args) => execFileSync('ffmpeg', ['-hide_banner', '-nostdin', '-y
 
 // Writes BASE.opus and BASE.m4a. Metadata and encoder tags are dropped so reruns give the same bytes.
 // Constrained VBR keeps long tracks close to the nominal rate.
-export function encode(wavFile, base, { opusChannels = 1, opusRate = '32k', aacChannels = 1, aacRate = '48k', gainDb = 0, constrained = false } = {}) {
+// aacSampleRate: AAC-LC at about 20 kbps cuts everything above 8 kHz anyway, and at 24 kHz the
+// same sound takes fewer bytes.
+export function encode(wavFile, base, { opusChannels = 1, opusRate = '32k', aacChannels = 1, aacRate = '48k', aacSampleRate = null, gainDb = 0, constrained = false } = {}) {
   const common = ['-i', wavFile, '-map_metadata', '-1', '-af', `volume=${gainDb.toFixed(2)}dB`];
   ffmpeg([...common, '-c:a', 'libopus', '-b:a', opusRate, '-ac', String(opusChannels), '-vbr', constrained ? 'constrained' : 'on',
     '-compression_level', '10', '-fflags', '+bitexact', '-flags:a', '+bitexact', `${base}.opus`]);
-  ffmpeg([...common, '-c:a', 'aac', '-b:a', aacRate, '-ac', String(aacChannels), '-movflags', '+faststart',
+  ffmpeg([...common, '-c:a', 'aac', '-b:a', aacRate, '-ac', String(aacChannels), ...(aacSampleRate ? ['-ar', String(aacSampleRate)] : []), '-movflags', '+faststart',
     '-fflags', '+bitexact', '-flags:a', '+bitexact', `${base}.m4a`]);
 }
 

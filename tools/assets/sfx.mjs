@@ -183,7 +183,7 @@ try {
     fs.writeFileSync(wav, wavBytes([samples], RATE));
     if (keepDir) fs.copyFileSync(wav, path.join(keepDir, `${name}.wav`));
     const base = path.join(outDir, name);
-    encode(wav, base, { opusChannels: 1, opusRate: '32k', aacChannels: 1, aacRate: '48k' });
+    encode(wav, base, { opusChannels: 1, opusRate: '32k', aacChannels: 1, aacRate: '32k' });
     console.log(`sfx/${name}: ${probeSeconds(`${base}.opus`).toFixed(2)} s, ${fileKB(`${base}.opus`)} KB opus, ${fileKB(`${base}.m4a`)} KB m4a`);
   }
 } finally {
