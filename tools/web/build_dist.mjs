@@ -4,6 +4,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import * as esbuild from 'esbuild';
 import { fileURLToPath } from 'node:url';
 import { sizeReport } from './size_report.mjs';
 import { buildVersion, listFiles, stampFiles, writeWorker } from './offline_worker.mjs';
@@ -16,34 +17,32 @@ function copy(from, to) {
   fs.copyFileSync(from, to);
 }
 
-function copyTree(from, to) {
-  for (const entry of fs.readdirSync(from, { withFileTypes: true })) {
-    const a = path.join(from, entry.name);
-    const b = path.join(to, entry.name);
-    if (entry.isDirectory()) copyTree(a, b);
-    else copy(a, b);
-  }
-}
-
 fs.rmSync(outDir, { recursive: true, force: true });
 fs.mkdirSync(outDir, { recursive: true });
 
 copy(path.join(root, 'web/manifest.webmanifest'), path.join(outDir, 'manifest.webmanifest'));
-// Every module of the page is announced in index.html, so that the browser fetches them all at
-// once instead of finding each import only when the module above it has arrived.
-let page = fs.readFileSync(path.join(root, 'web/index.html'), 'utf8');
-const modules = fs.readdirSync(path.join(root, 'web/src')).filter((f) => f.endsWith('.js') && !f.endsWith('_worker.js')).sort();
-const announced = modules.filter((f) => !page.includes(`rel="modulepreload" href="src/${f}"`))
-  .map((f) => `<link rel="modulepreload" href="src/${f}">`).join('\n  ');
-if (announced) page = page.replace('<link rel="modulepreload" href="game.js">', `${announced}\n  <link rel="modulepreload" href="game.js">`);
-fs.writeFileSync(path.join(outDir, 'index.html'), page);
+fs.writeFileSync(path.join(outDir, 'index.html'), fs.readFileSync(path.join(root, 'web/index.html'), 'utf8'));
 // One style sheet for the page: the base first, then each screen's sheet, then the layouts
 // for other screen shapes, which override them.
 const styleDir = path.join(root, 'web/styles');
 const last = ['layouts.css'];
 const sheets = ['base.css', ...fs.readdirSync(styleDir).filter((f) => f.endsWith('.css') && f !== 'base.css' && !last.includes(f)).sort(), ...last];
 fs.writeFileSync(path.join(outDir, 'style.css'), sheets.map((f) => fs.readFileSync(path.join(styleDir, f), 'utf8')).join('\n'));
-copyTree(path.join(root, 'web/src'), path.join(outDir, 'src'));
+// The page's modules as one file under the name of the one the page loads: a return visit then
+// reads and runs one script instead of a graph of thirteen. The game's module stays a file of
+// its own; workers are their own scripts and are copied as they are.
+await esbuild.build({
+  entryPoints: [path.join(root, 'web/src/host.js')],
+  bundle: true,
+  format: 'esm',
+  target: 'es2022',
+  minify: true,
+  external: ['../game.js'],
+  outfile: path.join(outDir, 'src/host.js'),
+  logLevel: 'warning',
+});
+for (const f of fs.readdirSync(path.join(root, 'web/src')).filter((n) => n.endsWith('_worker.js')))
+  copy(path.join(root, 'web/src', f), path.join(outDir, 'src', f));
 for (const f of ['game.js', 'game.wasm']) copy(path.join(wasmDir, f), path.join(outDir, f));
 // Draws the page into a picture for the screen share; loaded only when a share needs it.
 copy(path.join(root, 'node_modules/html-to-image/dist/html-to-image.js'), path.join(outDir, 'vendor/html-to-image.js'));

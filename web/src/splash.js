@@ -66,8 +66,8 @@ export class Splash {
 
 export const splash = new Splash(document.getElementById('splash'));
 
-// The downloads the start waits for begin as soon as this small module runs, ahead of the
-// host and the game's script, and their bytes move the bar as they arrive.
+// The downloads the start waits for: the page's preload links began them with the page's own
+// files; these requests take them over, and their bytes move the bar as they arrive.
 export function fetchCounted(url) {
   return fetch(url).then((r) => splash.track(r, url));
 }
