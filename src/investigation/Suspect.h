@@ -47,4 +47,17 @@ public:
 
 private:
     void Name_note();            // the note badge says the note it shows
+
+    // What the card was last drawn from: the list shows every card each time it opens, and a
+    // card whose person is unchanged has nothing to redraw. Only this class writes to the card.
+    struct Drawn {
+        const void* inter = nullptr;
+        std::string avatar, name;
+        int sin = -1, emo = -1, suspected = -1, suspected_pl = -1;
+        bool prison = false, dead = false, sin_see = false, emo_see = false;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
+    };
+    bool Drawn_as(const Drawn& d) const;
+    bool drawn_ = false;
+    Drawn drawn_from_;
 };

@@ -7,8 +7,17 @@
 
 void Suspect::on_shown() { Up_card(); }
 
+bool Suspect::Drawn_as(const Drawn& d) const {
+    return d.inter == Inter::S && d.sin == sin && d.emo == emo && d.suspected == suspected &&
+           d.suspected_pl == suspected_pl && d.prison == prison && d.dead == dead && d.sin_see == sin_see &&
+           d.emo_see == emo_see && d.avatar == avatar && d.name == name_string;
+}
+
 void Suspect::Up_card() {
     const Inter* inter = Inter::S;
+    if (drawn_ && Drawn_as(drawn_from_)) return;
+    drawn_ = true;
+    drawn_from_ = {inter, avatar, name_string, sin, emo, suspected, suspected_pl, prison, dead, sin_see, emo_see};
     if (name_txt) name_txt->set_text(name_string);
     if (avatar_im) avatar_im->set_picture(avatar);
     if (avatar_im) avatar_im->set_label(name_string);  // the portrait is named after its person

@@ -210,18 +210,18 @@ std::string_view Txt::Text_of(std::string_view ref) {
 std::string Txt::Format(std::string_view row, std::initializer_list<std::string_view> args) {
     std::string out;
     out.reserve(row.size() + 16);
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        if (row[i] == '{') {
-            std::size_t j = i + 1;
-            std::size_t n = 0;
-            while (j < row.size() && row[j] >= '0' && row[j] <= '9' && j - i < 4) n = n * 10 + std::size_t(row[j++] - '0');
-            if (j > i + 1 && j < row.size() && row[j] == '}' && n < args.size()) {
-                out += *(args.begin() + n);
-                i = j;
-                continue;
-            }
+    std::size_t from = 0;  // the text since the last placeholder, copied as one run
+    for (std::size_t i = row.find('{'); i != std::string_view::npos; i = row.find('{', i + 1)) {
+        std::size_t j = i + 1;
+        std::size_t n = 0;
+        while (j < row.size() && row[j] >= '0' && row[j] <= '9' && j - i < 4) n = n * 10 + std::size_t(row[j++] - '0');
+        if (j > i + 1 && j < row.size() && row[j] == '}' && n < args.size()) {
+            out.append(row, from, i - from);
+            out += *(args.begin() + n);
+            from = j + 1;
+            i = j;
         }
-        out += row[i];
     }
+    out.append(row, from);
     return out;
 }

@@ -7,21 +7,31 @@
 #include "investigation/Suspect.h"
 
 Snapshot Snapshot::Of(const Data& data, const Inter& inter) {
-    Snapshot s{};
+    Snapshot s;  // taken after every step: filled field by field, the unused places zeroed once
     s.people_quan = int(std::min<std::size_t>(data.suspect.size(), s.people.size()));
-    for (int i = 0; i < s.people_quan; ++i) {
-        const Suspect& p = *data.suspect[std::size_t(i)];
-        auto& q = s.people[std::size_t(i)];
-        q = {p.dead, p.prison, p.crim, p.emo_see, p.sin_see, std::int8_t(p.emo), std::int8_t(p.suspected), {}};
+    const std::size_t quan = std::size_t(s.people_quan);
+    for (std::size_t i = 0; i < quan; ++i) {
+        const Suspect& p = *data.suspect[i];
+        auto& q = s.people[i];
+        q.dead = p.dead;
+        q.prison = p.prison;
+        q.crim = p.crim;
+        q.emo_see = p.emo_see;
+        q.sin_see = p.sin_see;
+        q.emo = std::int8_t(p.emo);
+        q.suspected = std::int8_t(p.suspected);
         for (std::size_t k = 0; k < 5; ++k) q.skill_use[k] = std::int16_t(p.skill_use[k]);
     }
-    s.kill_sus.fill(30);
+    std::fill(s.people.begin() + std::ptrdiff_t(quan), s.people.end(), Person{});
     const std::size_t logged = std::min(data.kill_sus.size(), s.kill_sus.size());
-    for (std::size_t j = 0; j < logged; ++j) {
-        s.kill_sus[j] = std::int8_t(data.kill_sus[j]);
-        s.kill_motiv_see[j] = j < data.kill_motiv_see.size() && data.kill_motiv_see[j];
-    }
-    for (std::size_t k = 0; k < s.skill_quan.size(); ++k) s.skill_quan[k] = k < data.skill_quan.size() ? data.skill_quan[k] : 0;
+    const std::size_t seen = std::min(logged, data.kill_motiv_see.size());
+    for (std::size_t j = 0; j < logged; ++j) s.kill_sus[j] = std::int8_t(data.kill_sus[j]);
+    std::fill(s.kill_sus.begin() + std::ptrdiff_t(logged), s.kill_sus.end(), std::int8_t(30));
+    for (std::size_t j = 0; j < seen; ++j) s.kill_motiv_see[j] = data.kill_motiv_see[j];
+    std::fill(s.kill_motiv_see.begin() + std::ptrdiff_t(seen), s.kill_motiv_see.end(), false);
+    const std::size_t stocks = std::min(data.skill_quan.size(), s.skill_quan.size());
+    for (std::size_t k = 0; k < stocks; ++k) s.skill_quan[k] = data.skill_quan[k];
+    std::fill(s.skill_quan.begin() + std::ptrdiff_t(stocks), s.skill_quan.end(), 0);
     s.day = data.day;
     s.actions_last = data.actions_last;
     s.actions_buy = data.actions_buy;

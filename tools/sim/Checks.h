@@ -17,12 +17,12 @@ struct Snapshot {
         std::array<std::int16_t, 5> skill_use;
         friend bool operator==(const Person&, const Person&) = default;
     };
-    // Fixed sizes, so a copy after every step costs no allocation.
-    std::array<Person, 20> people{};
-    int people_quan = 0;
-    std::array<std::int8_t, 20> kill_sus{};
-    std::array<bool, 20> kill_motiv_see{};
-    std::array<int, 5> skill_quan{};
+    // Fixed sizes, so a copy after every step costs no allocation; `Of` fills every field.
+    std::array<Person, 20> people;
+    int people_quan;
+    std::array<std::int8_t, 20> kill_sus;
+    std::array<bool, 20> kill_motiv_see;
+    std::array<int, 5> skill_quan;
     int day, actions_last, actions_buy, medal, medal_spend, rez_medals, rez_keys;
     bool over, night;
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
