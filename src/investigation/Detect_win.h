@@ -25,5 +25,6 @@ public:
     Node* conflict_sus2_im_mask = nullptr;
     Saved_window note;  // what it shows, for a stored game
 
-    void Close();
+    void Close();   // put away, to serve the next finding
+    void Clear();   // back to what the template shows, for a window brought back
 };

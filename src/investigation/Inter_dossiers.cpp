@@ -4,6 +4,7 @@
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
 #include "platform/Node.h"
+#include "platform/Scene.h"
 #include "text/Txt.h"
 
 void Inter::Mask(Node* mask, const Suspect& s, const std::string& dead, const std::string& arrested) {
@@ -24,8 +25,10 @@ namespace {
 ::Detect_win* open_clue(std::string_view title, std::string_view info) {
     Data& data = *Data::S;
     data.sound_list.play();
-    Node& win = data.Inst_in_canvas_return(Inter::S->detect_win_template);
+    Node* kept = data.canvas ? data.canvas->scene().bring_back(*data.canvas, "detect_win") : nullptr;
+    Node& win = kept ? *kept : data.Inst_in_canvas_return(Inter::S->detect_win_template);
     ::Detect_win* w = win.get<::Detect_win>();
+    if (kept && w) w->Clear();
     if (w && w->title) w->title->set_text(title);
     if (w && w->info) w->info->set_text(info);
     if (w) {

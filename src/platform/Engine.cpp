@@ -201,7 +201,9 @@ std::string Engine::take_changes_json() {
             out += ',' + std::to_string(n->parts()) + ']';
         }
         for (int id : s.destroyed) {
-            if (id >= batch_first_id_) continue;  // the host never saw it
+            // The host never saw a node made and destroyed since the last batch; one made and put
+            // away was just reported made, so it goes again.
+            if (id >= batch_first_id_ && !s.node_by_id(id)) continue;
             op(2);
             out += ',' + std::to_string(id) + ']';
         }
@@ -209,6 +211,7 @@ std::string Engine::take_changes_json() {
             if (!n->alive()) continue;
             const auto field = [&](Field f) {
                 if (!(n->dirty_ & (1u << unsigned(f)))) return false;
+                if (n->reborn_ && n->at_default(f)) return false;  // made anew: the page starts from the default
                 op(3);
                 out += ',' + std::to_string(n->id()) + ',' + std::to_string(unsigned(f)) + ',';
                 return true;

@@ -56,6 +56,45 @@ void Node::mark(Field f) {
     }
 }
 
+bool Node::at_default(Field f) const {
+    switch (f) {
+        case Field::active: return active_;
+        case Field::text: return text_.empty();
+        case Field::color: return color_ == colors::white;
+        case Field::font_size: return font_size_ == 0;
+        case Field::best_fit: return !best_fit_;
+        case Field::picture: return picture_.empty();
+        case Field::image_color: return image_color_ == colors::white;
+        case Field::enabled: return enabled_;
+        case Field::interactable: return interactable_;
+        case Field::label: return label_.empty();
+        case Field::checked: return !is_switch_;
+    }
+    return true;
+}
+
+void Node::mark_set_fields() {
+    const auto bit = [](Field f) { return std::uint16_t(1u << unsigned(f)); };
+    std::uint16_t set = 0;
+    if (!active_) set |= bit(Field::active);
+    if (!text_.empty()) set |= bit(Field::text);
+    if (!(color_ == colors::white)) set |= bit(Field::color);
+    if (font_size_ != 0) set |= bit(Field::font_size);
+    if (best_fit_) set |= bit(Field::best_fit);
+    if (!picture_.empty()) set |= bit(Field::picture);
+    if (!(image_color_ == colors::white)) set |= bit(Field::image_color);
+    if (!enabled_) set |= bit(Field::enabled);
+    if (!interactable_) set |= bit(Field::interactable);
+    if (!label_.empty()) set |= bit(Field::label);
+    if (is_switch_) set |= bit(Field::checked);
+    if (set == 0) return;
+    dirty_ |= set;
+    if (!queued_) {
+        queued_ = true;
+        scene_.changed.push_back(this);
+    }
+}
+
 bool Node::shown() const {
     for (const Node* n = this; n; n = n->parent_)
         if (!n->active_ || !n->alive_) return false;

@@ -171,6 +171,8 @@ private:
     friend class Scene;
     friend class Engine;
     void mark(Field f);
+    void mark_set_fields();            // every field that differs from a new node's
+    bool at_default(Field f) const;    // the field as a new node has it
     void release();  // a dead node gives back what it holds
 
     Scene& scene_;
@@ -186,6 +188,8 @@ private:
     bool checked_ = false;
     bool is_switch_ = false;
     bool queued_ = false;       // in the scene's list of changed nodes
+    bool away_ = false;         // put away by its scene, out of the tree
+    bool reborn_ = false;       // brought back in this batch: the page makes it as new
     std::uint16_t dirty_ = 0;   // bit (1 << Field) for each field changed since the last batch
     int behaviours_below_ = 0;  // on this node and its subtree: a shown call skips a subtree with none
     int font_size_ = 0;

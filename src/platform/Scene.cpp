@@ -152,11 +152,51 @@ void Scene::call_shown(Node& node) {
 
 void Scene::destroy(Node& node) {
     if (!node.alive_) return;
-    if (node.parent_) node.parent_->children_.remove(&node);
-    for (Node* n = node.parent_; n; n = n->parent_) n->behaviours_below_ -= node.behaviours_below_;
-    destroyed.push_back(node.id_);
+    if (node.away_) {
+        // Out of the tree already, and the page was told it is gone.
+        std::erase_if(away_, [&node](const Away& a) { return a.node == &node; });
+    } else {
+        if (node.parent_) node.parent_->children_.remove(&node);
+        for (Node* n = node.parent_; n; n = n->parent_) n->behaviours_below_ -= node.behaviours_below_;
+        destroyed.push_back(node.id_);
+    }
     destroy_rec(node);
     has_garbage_ = true;
+}
+
+void Scene::put_away(Node& node) {
+    if (!node.alive_ || !node.parent_ || node.away_) return;
+    node.parent_->children_.remove(&node);
+    for (Node* n = node.parent_; n; n = n->parent_) n->behaviours_below_ -= node.behaviours_below_;
+    destroyed.push_back(node.id_);
+    away_.push_back({&node, batch_, node.active_});
+    node.away_ = true;
+    node.active_ = false;  // nothing below it is shown, so nothing there takes a press
+}
+
+Node* Scene::bring_back(Node& parent, std::string_view name) {
+    for (auto it = away_.rbegin(); it != away_.rend(); ++it) {
+        Node& n = *it->node;
+        if (it->batch == batch_ || n.parent_ != &parent || n.name() != name) continue;
+        n.active_ = it->active;
+        n.away_ = false;
+        away_.erase(std::next(it).base());
+        parent.children_.push_back(&n);
+        for (Node* p = &parent; p; p = p->parent_) p->behaviours_below_ += n.behaviours_below_;
+        report_made(n);
+        if (n.shown()) call_shown(n);
+        return &n;
+    }
+    return nullptr;
+}
+
+void Scene::report_made(Node& node) {
+    // In the order a template makes them: each node before its children.
+    created.push_back(node.id_);
+    node.reborn_ = true;
+    reborn_.push_back(&node);
+    node.mark_set_fields();
+    for (Node* c : node.children_) report_made(*c);
 }
 
 void Scene::destroy_rec(Node& node) {
@@ -259,6 +299,9 @@ void Scene::for_each_behaviour(const std::function<void(Behaviour&)>& fn) {
 }
 
 void Scene::clear_changes() {
+    ++batch_;
+    for (Node* n : reborn_) n->reborn_ = false;
+    reborn_.clear();
     created.clear();
     destroyed.clear();
     for (Node* n : changed) {

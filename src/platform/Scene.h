@@ -52,6 +52,13 @@ public:
     }
 
     void destroy(Node& node);   // the node and its subtree; memory is freed at a safe point
+    // A window closed for good may be put away instead, to serve again: the page is told it is
+    // gone, and nothing reaches it (it is out of the tree, and not shown).
+    void put_away(Node& node);
+    // The last node named `name` put away from under `parent` in an earlier batch, made the
+    // parent's newest child again; the page is told it is made anew, with everything it shows.
+    // nullptr if there is none. Its behaviours live on; whatever it showed is the caller's to reset.
+    Node* bring_back(Node& parent, std::string_view name);
     Node* node_by_id(int id) const;
     int next_free_id() const;
     Node* find(std::string_view name) const { return root_->find(name); }
@@ -92,6 +99,7 @@ private:
     void attach(Node& node, std::unique_ptr<Behaviour> b);
     void destroy_rec(Node& node);
     void call_shown(Node& node);
+    void report_made(Node& node);  // the subtree as created in this batch, with its set fields
 
     struct Running {
         Routine::Handle h;
@@ -144,4 +152,12 @@ private:
     std::vector<Behaviour*> pending_start_;
     std::vector<Behaviour*> ready_;  // scratch of run_pending_starts, kept for its capacity
     std::vector<Running> routines_;
+    struct Away {
+        Node* node;
+        long long batch;  // put away in this batch: the page still holds it until the batch goes
+        bool active;
+    };
+    std::vector<Away> away_;
+    std::vector<Node*> reborn_;      // brought back in this batch
+    long long batch_ = 0;            // batches of changes handed over (or discarded) so far
 };

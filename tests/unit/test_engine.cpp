@@ -223,3 +223,63 @@ TEST_F(EngineTest, ASoundPlayedRightBeforeALoadIsStillHeard) {
     EXPECT_NE(engine.take_changes_json().find(R"([5,"sound_list","sfx/list",0])"), std::string::npos);
 }
 }  // namespace
+
+namespace {
+// A window put away and brought back reaches the page exactly as a new one built from the
+// template would: made again on top, with only the fields that differ from a new node's.
+TEST_F(EngineTest, AWindowPutAwayComesBackAsTheSameNewWindow) {
+    engine.add_scene("S", [](Scene& s) {
+        Node& canvas = build::panel(s.root(), "canvas");
+        build::panel(canvas, "screen");
+    });
+    engine.load_scene("S");
+    Scene& s = *engine.scene();
+    Node& canvas = *s.find("canvas");
+    const auto make = [&] {
+        Node& win = build::panel(canvas, "win");
+        build::icon_button(win, "close", "icon/close", {});
+        build::label(win, "title");
+        build::image(win, "face");
+        return &win;
+    };
+    Node* win = make();
+    win->find("title")->set_text("first");
+    win->find("face")->set_picture("icon/dead");
+    win->find("face")->set_enabled(false);
+    engine.discard_changes();
+
+    s.put_away(*win);
+    EXPECT_EQ(canvas.find("win"), nullptr) << "out of the tree";
+    EXPECT_FALSE(win->find("close")->pressable());
+    EXPECT_EQ(s.bring_back(canvas, "win"), nullptr) << "the page holds it until this batch goes";
+    EXPECT_EQ(nlohmann::json::parse(engine.take_changes_json()), nlohmann::json::parse("[[2," + std::to_string(win->id()) + "]]"));
+
+    build::panel(canvas, "later");  // a newer child: the window comes back above it
+    engine.discard_changes();
+    ASSERT_EQ(s.bring_back(canvas, "win"), win);
+    EXPECT_EQ(canvas.children().back(), win);
+    EXPECT_TRUE(win->find("close")->pressable());
+    win->find("title")->set_text("second");
+    win->find("face")->set_picture({});  // back to a new node's: the page is not told
+    win->find("face")->set_enabled(true);
+    const auto id = [](const Node* n) { return std::to_string(n->id()); };
+    const Node* close = win->find("close");
+    EXPECT_EQ(nlohmann::json::parse(engine.take_changes_json()),
+              nlohmann::json::parse("[[1," + id(win) + "," + id(&canvas) + R"(,"win",0],)" +  //
+                                    "[1," + id(close) + "," + id(win) + R"(,"close",6],)" +
+                                    "[1," + id(win->find("title")) + "," + id(win) + R"(,"title",1],)" +
+                                    "[1," + id(win->find("face")) + "," + id(win) + R"(,"face",2],)" +
+                                    "[3," + id(close) + R"(,6,"icon/close"],)" +
+                                    "[3," + id(win->find("title")) + R"(,2,"second"]])"));
+
+    // Made and put away within one batch: the page is told both, so it keeps nothing.
+    engine.discard_changes();
+    Node* fresh = make();
+    s.put_away(*fresh);
+    const auto batch = nlohmann::json::parse(engine.take_changes_json());
+    EXPECT_NE(std::find(batch.begin(), batch.end(), nlohmann::json::parse("[2," + id(fresh) + "]")), batch.end());
+    s.destroy(*fresh);  // destroyed while put away: nothing more to tell
+    EXPECT_EQ(engine.take_changes_json(), "[]");
+    EXPECT_EQ(s.bring_back(canvas, "win"), nullptr);
+}
+}  // namespace

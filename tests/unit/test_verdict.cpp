@@ -365,3 +365,60 @@ TEST_F(Verdict, AConflictAboutTheDeadShowsBothMasks) {
     EXPECT_EQ(Windows().back(), w);
 }
 }  // namespace
+
+namespace {
+// Every widget of a window as the page draws it, in tree order.
+std::vector<std::string> Drawn(const Node& n) {
+    std::vector<std::string> out{n.name() + (n.active() ? "" : " hidden") + " text=" + n.text() + " picture=" + n.picture() +
+                                 (n.enabled() ? "" : " off") + " label=" + n.label() + (n.interactable() ? "" : " locked")};
+    for (const Node* c : n.children()) {
+        const auto below = Drawn(*c);
+        out.insert(out.end(), below.begin(), below.end());
+    }
+    return out;
+}
+
+// A clue window closed is kept and shown again for a later finding: it must show exactly what
+// a window built for that finding shows, whatever it showed before.
+TEST_F(Verdict, AClueWindowShownAgainShowsWhatANewOneShows) {
+    Own(1.0f);
+    P(1).dead = true;
+    P(2).prison = true;
+    const std::string charact = "icon/emo_3";
+    const std::vector<std::function<void()>> findings = {
+        [&] { I().Detect_win("pair", "both masked", P(1), P(2), "icon/sin_1"); },
+        [&] { I().Detect_win("one", "alive, with a trait", P(4), charact); },
+        [&] { I().Detect_win("plain", "dead, alone", P(1)); },
+        [&] { I().Detect_win("pair", "nobody masked", P(5), P(6), "icon/sin_2"); },
+        [&] { I().Detect_win("one", "arrested", P(2), charact); },
+    };
+    const auto close_all = [&] {
+        while (!Windows().empty()) ASSERT_TRUE(h.press(*Windows().back()->find("close")));
+        h.drain();
+    };
+    close_all();
+    std::vector<std::vector<std::string>> fresh;
+    for (const auto& f : findings) f();
+    h.advance(0.02f);  // a frame: the windows' first steps have run
+    std::vector<const Node*> built;
+    for (const Node* w : Windows()) {
+        built.push_back(w);
+        fresh.push_back(Drawn(*w));
+    }
+    close_all();
+    // Shown again in other orders, each window showed some other finding before.
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::size_t> order;
+        for (std::size_t k = 0; k < findings.size(); ++k) order.push_back(round == 0 ? findings.size() - 1 - k : (k * 2) % findings.size());
+        for (std::size_t i : order) findings[i]();
+        h.advance(0.02f);
+        const std::vector<Node*> shown = Windows();
+        ASSERT_EQ(shown.size(), order.size());
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            EXPECT_NE(std::find(built.begin(), built.end(), shown[k]), built.end()) << "a kept window serves again";
+            EXPECT_EQ(Drawn(*shown[k]), fresh[order[k]]) << "finding " << order[k] << ", round " << round;
+        }
+        close_all();
+    }
+}
+}  // namespace
