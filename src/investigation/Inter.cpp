@@ -71,15 +71,19 @@ Routine Inter::Guide_after_welcome() {
 
 void Inter::Up_main_char() {
     if (!data) return;
-    if (main_crim_txt) main_crim_txt->set_text(std::to_string(data->Last_crim()));
-    if (main_sus_txt) main_sus_txt->set_text(std::to_string(data->Last_sus()));
-    if (main_day_txt) main_day_txt->set_text(std::string(Txt::wrd[15]) + " " + std::to_string(data->day));
-    if (main_day_last_txt)
-        main_day_last_txt->set_text(std::string(Txt::wrd[16]) + " " + std::to_string(std::clamp(data->Last_days(), 0, 50)));
-    if (main_medals_txt) main_medals_txt->set_text(Data::Num(save->medal));
-    if (main_action_last_txt) main_action_last_txt->set_text(std::to_string(data->actions_last));
-    if (main_action_plus_price_txt) main_action_plus_price_txt->set_text(Data::Num(data->Action_plus_price()));
-    const bool none_left = data->actions_last <= 0;
+    // Redrawn after every action and night, often with nothing changed: only a change is drawn.
+    const Main_drawn now{data->Last_crim(), data->Last_sus(), data->day, std::clamp(data->Last_days(), 0, 50),
+                         save->medal, data->actions_last, data->Action_plus_price()};
+    if (main_drawn_ && now == *main_drawn_) return;
+    main_drawn_ = now;
+    if (main_crim_txt) main_crim_txt->set_text(std::to_string(now.killers));
+    if (main_sus_txt) main_sus_txt->set_text(std::to_string(now.people));
+    if (main_day_txt) main_day_txt->set_text(std::string(Txt::wrd[15]) + " " + std::to_string(now.day));
+    if (main_day_last_txt) main_day_last_txt->set_text(std::string(Txt::wrd[16]) + " " + std::to_string(now.days_left));
+    if (main_medals_txt) main_medals_txt->set_text(Data::Num(now.medals));
+    if (main_action_last_txt) main_action_last_txt->set_text(std::to_string(now.actions));
+    if (main_action_plus_price_txt) main_action_plus_price_txt->set_text(Data::Num(now.action_price));
+    const bool none_left = now.actions <= 0;
     if (main_action_last_txt) main_action_last_txt->set_color(none_left ? colors::red : colors::green);
     if (main_action_plus_price_obj) main_action_plus_price_obj->set_active(none_left);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -198,6 +199,12 @@ private:
     Routine Guide_after_welcome();
 
     bool night_running_ = false;
+    // The counters of the main bar as last drawn (only Up_main_char writes to them).
+    struct Main_drawn {
+        int killers, people, day, days_left, medals, actions, action_price;
+        friend bool operator==(const Main_drawn&, const Main_drawn&) = default;
+    };
+    std::optional<Main_drawn> main_drawn_;
     bool bed_asked_ = false;  // the bed asks once a game
     bool over_ = false;  // the result window is up: the day and the skills are done
     int rez_medals_paid_ = 0;  // part of the reward already in the record (a watched video's gain)

@@ -135,6 +135,10 @@ void Skill::Up_win() {
     const Inter* inter = Inter::S;
     if (!data || !inter || data->skill_quan.empty()) return;
     const std::size_t k = std::size_t(num);
+    const Drawn now{data, data->skill_quan[k], Data::skill_price[k]};
+    if (drawn_ && now == drawn_from_) return;
+    drawn_ = true;
+    drawn_from_ = now;
     if (im) im->set_picture(inter->skills_sprites[k]);
     if (quan_txt) quan_txt->set_text(std::to_string(data->skill_quan[k]));
     if (name_txt && k < Txt::skill_title.size()) name_txt->set_text(Txt::skill_title[k]);

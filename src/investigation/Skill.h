@@ -20,6 +20,16 @@ public:
     void on_shown() override { Up_win(); }
 
 private:
+    // What the button was last drawn from: it is redrawn after every use and each time it is
+    // shown, mostly with nothing changed. Only this class writes to the button.
+    struct Drawn {
+        const void* data = nullptr;
+        int quan = 0, price = 0;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
+    };
+    bool drawn_ = false;
+    Drawn drawn_from_;
+
     bool Explain_once();
     void Observation();
     void Experts();

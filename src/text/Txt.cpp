@@ -1,5 +1,7 @@
 #include "text/Txt.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -181,13 +183,34 @@ const std::pair<const char*, const std::vector<Txt::Row>*> ref_tables[] = {
 }  // namespace
 
 std::string Txt::Ref(std::string_view shown) {
-    if (!shown.empty())
-        for (const auto& [name, table] : ref_tables)
-            for (std::size_t i = 0; i < table->size(); ++i) {
-                const Row r = (*table)[i];
-                // The very row, not only the same words: the texts of two tables may agree.
-                if (r.data() == shown.data() && r.size() == shown.size()) return std::string(name) + ":" + std::to_string(i);
-            }
+    if (!shown.empty()) {
+        // Windows name the same few rows again and again: the last place each row was found is
+        // tried first (and checked, as the tables may have been filled again since).
+        struct Found {
+            const char* data = nullptr;
+            std::size_t table = 0, row = 0;
+        };
+        static std::array<Found, 64> found;
+        Found& f = found[(reinterpret_cast<std::uintptr_t>(shown.data()) >> 3) % found.size()];
+        const auto ref = [](std::size_t t, std::size_t i) {
+            std::string out = ref_tables[t].first;
+            out += ':';
+            out += std::to_string(i);
+            return out;
+        };
+        const auto at = [&](std::size_t t, std::size_t i) {
+            const std::vector<Row>& table = *ref_tables[t].second;
+            // The very row, not only the same words: the texts of two tables may agree.
+            return i < table.size() && table[i].data() == shown.data() && table[i].size() == shown.size();
+        };
+        if (f.data == shown.data() && at(f.table, f.row)) return ref(f.table, f.row);
+        for (std::size_t t = 0; t < std::size(ref_tables); ++t)
+            for (std::size_t i = 0; i < ref_tables[t].second->size(); ++i)
+                if (at(t, i)) {
+                    f = {shown.data(), t, i};
+                    return ref(t, i);
+                }
+    }
     return "=" + std::string(shown);
 }
 

@@ -42,8 +42,18 @@ void Bot::Close_windows() {
     }
 }
 
-double Bot::Score(const Suspect& s) const {
+Bot::Log Bot::Read_log() const {
     const Data& data = table_.data();
+    Log log;
+    for (std::size_t j = 0; j < data.kill_sus.size() && j < log.murders.size(); ++j) {
+        const int victim = data.kill_sus[j];
+        if (victim == 30) break;  // the log fills in order
+        log.murders[log.size++] = {victim, data.kill_motiv[j], bool(data.kill_motiv_see[j])};
+    }
+    return log;
+}
+
+double Bot::Score(const Suspect& s, const Log& log) const {
     if (s.suspected_pl == 1) return -std::numeric_limits<double>::infinity();  // released after an arrest
     // Rough log-odds from the stated chances. Evidence: the last search (or the experts) sets
     // the badge; a killer shows direct evidence five times as often as an innocent person.
@@ -60,12 +70,11 @@ double Bot::Score(const Suspect& s) const {
         score += mood[std::size_t(s.emo)];
     }
     // Grudges against the murdered, and flaws that match the motives found.
-    for (std::size_t j = 0; j < data.kill_sus.size(); ++j) {
-        const int victim = data.kill_sus[j];
-        if (victim == 30) break;  // the log fills in order
+    for (std::size_t j = 0; j < log.size; ++j) {
+        const Murder& m = log.murders[j];
         for (std::size_t i = 0; i < 3; ++i)
-            if (s.conflict_see[i] && s.conflict_sus[i] == victim) score += 1.5;
-        if (s.sin_see && data.kill_motiv_see[j]) score += data.kill_motiv[j] == s.sin ? (s.sin == 3 ? 1.5 : 0.7) : -0.3;
+            if (s.conflict_see[i] && s.conflict_sus[i] == m.victim) score += 1.5;
+        if (s.sin_see && m.motive_seen) score += m.motive == s.sin ? (s.sin == 3 ? 1.5 : 0.7) : -0.3;
     }
     return score;
 }
@@ -73,9 +82,10 @@ double Bot::Score(const Suspect& s) const {
 Suspect* Bot::Top() const {
     Suspect* best = nullptr;
     double best_score = -std::numeric_limits<double>::infinity();
+    const Log log = Read_log();  // the same murder log for every person
     for (Suspect* s : table_.data().suspect) {
         if (s->dead || s->prison || s->suspected_pl == 1) continue;
-        const double sc = Score(*s);
+        const double sc = Score(*s, log);
         if (!best || sc > best_score) {
             best = s;
             best_score = sc;

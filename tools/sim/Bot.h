@@ -3,6 +3,9 @@
 // arrests, and goes to bed when the day's actions are spent.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "sim/Checks.h"
 #include "sim/Table.h"
 
@@ -24,7 +27,17 @@ private:
     void Use(int skill, Suspect* target);
     void Close_windows();
     void Sleep();
-    double Score(const Suspect& s) const;  // how much the known facts point at a killer
+    // The murder log as the screen shows it: each victim, and the motive where it was found.
+    struct Murder {
+        int victim, motive;
+        bool motive_seen;
+    };
+    struct Log {
+        std::array<Murder, 20> murders;
+        std::size_t size = 0;
+    };
+    Log Read_log() const;
+    double Score(const Suspect& s, const Log& log) const;  // how much the known facts point at a killer
     Suspect* Top() const;                // the most suspicious living, free person not cleared
     bool Step(Node* node);             // a press, then the checks
 
