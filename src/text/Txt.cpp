@@ -5,13 +5,12 @@
 #include <memory>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "base/Pref_keys.h"
 #include "base/Settings.h"
 #include "platform/Files.h"
 #include "platform/Prefs.h"
 #include "text/Languages.h"
+#include "text/Table_reader.h"
 
 // The base language's data file, built into the program (written by CMake from ru.json).
 extern const char txt_base_json[];
@@ -73,7 +72,7 @@ bool has_own_file(std::string_view code) {
 }
 
 // Row number from a key of the file: decimal digits only.
-std::optional<std::size_t> row_number(const std::string& key) {
+std::optional<std::size_t> row_number(std::string_view key) {
     if (key.empty() || key.size() > 3) return std::nullopt;
     std::size_t n = 0;
     for (char c : key) {
@@ -98,24 +97,35 @@ std::array<std::vector<Txt::Row>*, Txt_lang::table_quan> built_tables() {
 const Txt_lang& Txt_lang::Base() { return base().lang; }
 
 std::optional<Txt_lang> Txt_lang::Parse(std::string_view json, const Txt_lang* base_lang) {
-    const auto j = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
     Txt_lang out;
-    for (std::size_t t = 0; t < table_quan; ++t) {
-        const auto table = j.find(std::string(table_names[t]));
-        if (table == j.end() || !table->is_object()) return std::nullopt;
-        std::vector<std::string>& rows = out.tables[t];
-        if (base_lang) rows = base_lang->tables[t];
-        else if (t < 2) rows.resize(message_slots);
-        for (const auto& [key, value] : table->items()) {
+    std::array<bool, table_quan> seen{};
+    std::size_t t = 0;  // the table being read
+    const Table_reader::Handler handler{
+        [&](std::string_view name) {
+            for (t = 0; t < table_quan && table_names[t] != name; ++t) {}
+            if (t == table_quan) return false;  // a table the game does not know: skipped
+            // A table named twice is read from its last copy.
+            std::vector<std::string>& rows = out.tables[t];
+            rows.clear();
+            if (base_lang) rows = base_lang->tables[t];
+            else if (t < 2) rows.resize(message_slots);
+            seen[t] = true;
+            return true;
+        },
+        [&](std::string_view key, std::string&& text) {
             const std::optional<std::size_t> n = row_number(key);
-            if (!n || !value.is_string() || *n >= max_rows) return std::nullopt;
-            if (base_lang && *n >= rows.size()) continue;  // a row the game does not know yet
+            if (!n || *n >= max_rows) return false;
+            std::vector<std::string>& rows = out.tables[t];
+            if (base_lang && *n >= rows.size()) return true;  // a row the game does not know yet
             if (*n >= rows.size()) rows.resize(*n + 1);
-            const auto& text = value.get_ref<const std::string&>();
-            if (!text.empty() || !base_lang) rows[*n] = text;
-        }
-    }
+            if (!text.empty() || !base_lang) rows[*n] = std::move(text);
+            else rows[*n] = base_lang->tables[t][*n];  // a row left empty keeps the base's text
+            return true;
+        },
+    };
+    if (!Table_reader::Read(json, handler)) return std::nullopt;
+    for (bool s : seen)
+        if (!s) return std::nullopt;
     return out;
 }
 

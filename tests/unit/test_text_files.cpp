@@ -2,6 +2,13 @@
 // had or read, which leaves the game in the language it had (the base on a first start).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
 #include "harness/Harness.h"
 #include "text/Languages.h"
 #include "text/Txt.h"
@@ -52,6 +59,82 @@ TEST(TextFiles, TheReaderTakesGoodFilesAndRefusesBrokenOnes) {
         EXPECT_EQ(lang->tables[1][11], "ERMITTLUNGEN") << c.what;
         for (std::size_t t = 0; t < Txt_lang::table_quan; ++t)
             EXPECT_EQ(lang->tables[t].size(), base.tables[t].size()) << c.what << " " << Txt_lang::table_names[t];
+    }
+}
+
+// The reader takes the file in one pass; what JSON allows in a string and around the tables
+// reads as any JSON reader would read it, and anything else refuses the file.
+TEST(TextFiles, TheReaderReadsStrictJson) {
+    const Txt_lang& base = Txt_lang::Base();
+    struct Case {
+        const char* what;
+        std::string text;
+        std::optional<std::string> row15;  // the text of wrd row 15, or the file is refused
+    };
+    const Case cases[] = {
+        {"escapes", table_file(R"("15":"a\"b\\c\/d\n\t\u00e9\u20AC")"), "a\"b\\c/d\n\t\u00e9\u20ac"},
+        {"a pair of surrogates", table_file(R"("15":"\ud83d\udd0e")"), "\U0001F50E"},
+        {"UTF-8 as it stands", table_file(R"("15":"Время 時間 🔎")"), "Время 時間 🔎"},
+        {"blanks between everything", " \n\t{\r\n" + table_file(R"( "15" : "Tag" )").substr(1) + " \n", "Tag"},
+        {"a byte order mark", "\xEF\xBB\xBF" + table_file(), "Tag"},
+        {"an unknown table of any kind is passed over",
+         table_file(R"("15":"Tag")", "{}", R"(,"later":[1,-2.5e+3,true,false,null,{"a":[[]],"b":{}},"x"],"n":0)"), "Tag"},
+        {"a row given twice: the last one", table_file(R"("15":"one","15":"two")"), "two"},
+        {"given twice, the last one empty: the base's", table_file(R"("15":"one","15":"")"), "День"},
+        {"a table given twice: the last one", table_file(R"("15":"one")", "{}", R"(,"wrd":{"15":"two"})"), "two"},
+        {"an unknown escape", table_file(R"("15":"a\qb")"), std::nullopt},
+        {"a short \\u escape", table_file(R"("15":"\u00e")"), std::nullopt},
+        {"half a pair", table_file(R"("15":"\ud83d")"), std::nullopt},
+        {"the second half alone", table_file(R"("15":"\udd0e")"), std::nullopt},
+        {"a line break in a string", table_file("\"15\":\"a\nb\""), std::nullopt},
+        {"broken UTF-8", table_file("\"15\":\"a\xC3(\""), std::nullopt},
+        {"an overlong form", table_file("\"15\":\"\xC0\xAF\""), std::nullopt},
+        {"a surrogate written as UTF-8", table_file("\"15\":\"\xED\xA0\x80\""), std::nullopt},
+        {"text after the object", table_file() + "x", std::nullopt},
+        {"a second object", table_file() + "{}", std::nullopt},
+        {"a trailing comma", table_file(R"("15":"Tag",)"), std::nullopt},
+        {"a key without quotes", table_file(R"(15:"Tag")"), std::nullopt},
+        {"single quotes", table_file(R"('15':'Tag')"), std::nullopt},
+        {"a bad number in an unknown table", table_file(R"("15":"Tag")", "{}", R"(,"n":01)"), std::nullopt},
+        {"a bad word in an unknown table", table_file(R"("15":"Tag")", "{}", R"(,"n":nul)"), std::nullopt},
+        {"an unknown table left open", table_file(R"("15":"Tag")", "{}", R"(,"n":[1,{"a":2})"), std::nullopt},
+        {"a row in an array", table_file(R"("15":["Tag"])"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Txt_lang> lang = Txt_lang::Parse(c.text, &base);
+        ASSERT_EQ(lang.has_value(), c.row15.has_value()) << c.what;
+        if (lang) {
+            EXPECT_EQ(lang->tables[0][15], *c.row15) << c.what;
+        }
+    }
+}
+
+// Nesting far deeper than any file has neither crashes the reader nor passes as a table.
+TEST(TextFiles, DeepNestingIsReadWithoutRunningOutOfStack) {
+    const std::string deep(200000, '[');
+    EXPECT_FALSE(Txt_lang::Parse(table_file(R"("15":"Tag")", "{}", ",\"n\":" + deep), &Txt_lang::Base()));
+    const std::string closed = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_TRUE(Txt_lang::Parse(table_file(R"("15":"Tag")", "{}", ",\"n\":" + closed), &Txt_lang::Base()));
+}
+
+// Every language file of the game reads to the same tables as a full JSON document gives.
+TEST(TextFiles, EveryLanguageFileReadsAsAJsonDocumentHoldsIt) {
+    for (std::string_view code : languages::codes) {
+        SCOPED_TRACE(std::string(code));
+        std::ifstream in(std::string(BH_TEXT_DIR) + "/" + std::string(code) + ".json", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty());
+        const std::optional<Txt_lang> lang = Txt_lang::Parse(text, nullptr);
+        ASSERT_TRUE(lang);
+        const auto doc = nlohmann::json::parse(text);
+        for (std::size_t t = 0; t < Txt_lang::table_quan; ++t) {
+            const auto& table = doc.at(std::string(Txt_lang::table_names[t]));
+            std::size_t rows = t < 2 ? 100 : 0;
+            for (const auto& [key, value] : table.items()) rows = std::max(rows, std::size_t(std::stoul(key)) + 1);
+            ASSERT_EQ(lang->tables[t].size(), rows) << Txt_lang::table_names[t];
+            for (const auto& [key, value] : table.items())
+                EXPECT_EQ(lang->tables[t][std::stoul(key)], value.get<std::string>()) << Txt_lang::table_names[t] << " " << key;
+        }
     }
 }
 

@@ -5,7 +5,7 @@ import { PROTOCOL_VERSION, AppEvent } from './protocol.js';
 import { Mirror } from './mirror.js';
 import { Audio } from './audio.js';
 import { TestAds } from './ads.js';
-import { TEXT_CODES, expectedLanguage, fetchText, textFile } from './texts.js';
+import { TEXT_CODES, addTable, expectedLanguage, fetchTable, fetchText, textFile } from './texts.js';
 import { Layers } from './layers.js';
 import { Share, showNote } from './share.js';
 import { TabGuard } from './tabs.js';
@@ -116,7 +116,10 @@ function instantiateWasm(imports, ready) {
   WebAssembly.instantiateStreaming(early.wasm, imports)
     // A server that sends another type for .wasm: compile from the whole file instead.
     .catch(() => fetch('game.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports)))
-    .then((out) => ready(out.instance, out.module))
+    .then((out) => {
+      performance.mark('bh-wasm');  // compiled and instantiated
+      ready(out.instance, out.module);
+    })
     .catch((e) => showFailure(e));
   return {};
 }
@@ -201,7 +204,7 @@ async function boot() {
   const remembered = rememberedSeparator();
   // The language's table comes with the game, not after it; the base needs no file.
   let code = expectedLanguage(storedLanguage(), languages[0]);
-  const table = TEXT_CODES.includes(code) ? fetchText(textFile(code), fetchCounted) : Promise.resolve(null);
+  const table = TEXT_CODES.includes(code) ? fetchTable(textFile(code), fetchCounted) : Promise.resolve(null);
   // The claim of the game for this tab is settled while the game loads; the game starts only
   // once it is. A tab that asks for the game meanwhile is answered when this one can stop.
   let stopGame = null;
@@ -213,18 +216,20 @@ async function boot() {
     onLost: () => { ready.then(() => stopGame(false)); },
   });
   const claimed = guard.claim();
-  const [manifest, module, tableText, separator] = await Promise.all([
+  const [manifest, module, tableBytes, separator] = await Promise.all([
     early.manifest.then((r) => r.json()).catch(() => ({ pictures: {}, sounds: {} })),
     createGameModule({ instantiateWasm }),
     table,
     remembered !== null ? remembered : askDecimalSeparator(),
   ]);
+  performance.mark('bh-loaded');  // the game module, its table and the asset list are here
   if (remembered === null) rememberSeparator(separator);
   if (module.protocolVersion() !== PROTOCOL_VERSION) {
     throw new Error(`page protocol ${PROTOCOL_VERSION}, game protocol ${module.protocolVersion()}`);
   }
   // A table that did not come, or is not good, leaves the game in the base language.
-  if (tableText !== null) module.addLanguage(code, tableText);
+  if (tableBytes !== null) addTable(module, code, tableBytes);
+  performance.mark('bh-table');
   let running = false;  // a game runs in this tab (another tab may hold it)
   // The game asks for other tables (a language change) by number; the answer comes back with it.
   window.bhHost.fetchText = (name, id) => {
@@ -262,7 +267,9 @@ async function boot() {
   let firstTree = false;
   flush = () => {
     if (!running) return;
-    const n = mirror.apply(JSON.parse(module.takeChanges()));
+    const batch = JSON.parse(module.takeChanges());
+    if (!firstTree) performance.mark('bh-batch');  // the first batch is out of the game
+    const n = mirror.apply(batch);
     if (n > 0) layers.update();  // only the top window or overlay takes input
     if (n > 0) back.sync();
     if (n > 0 && !firstTree && app.childElementCount > 0) {
@@ -290,8 +297,8 @@ async function boot() {
   const startGame = async () => {
     const now = expectedLanguage(storedLanguage(), languages[0]);
     if (now !== code && TEXT_CODES.includes(now)) {
-      const text = await fetchText(textFile(now));
-      if (text !== null) module.addLanguage(now, text);
+      const bytes = await fetchTable(textFile(now));
+      if (bytes !== null) addTable(module, now, bytes);
     }
     code = now;
     notice?.remove();
@@ -324,6 +331,7 @@ async function boot() {
     const launch = started ? {} : launchParameters();
     started = true;
     module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator, iphone: onIphone(), launch }));
+    if (!firstTree) performance.mark('bh-scene');  // the menu scene is built in the game
     // The game starts believing it has the focus; tell it how things really stand.
     module.appEvent(AppEvent.focus, document.visibilityState === 'visible' && document.hasFocus());
     flush();

@@ -16,8 +16,10 @@ export class Splash {
     }
   }
 
-  // Passes a response through, counting its body's bytes as they arrive. A size neither the
-  // build nor the server gives only makes the bar less exact, never stuck.
+  // Counts a response's body bytes as they arrive, on a copy of the body read aside: the
+  // response itself goes on untouched, so that the game module streams into the compiler as it
+  // came from the browser, not through a script's stream. A size neither the build nor the
+  // server gives only makes the bar less exact, never stuck.
   track(response, name) {
     if (!this.el || !response.ok || !response.body) return response;
     const encoded = response.headers.get('content-encoding');
@@ -25,21 +27,18 @@ export class Splash {
     const known = Number(this.sizes[name]) || 0;
     if (known > 0) this.expected += known;
     else if (length > 0 && !encoded) this.expected += length;
-    const reader = response.body.getReader();
-    const counted = new ReadableStream({
-      pull: async (controller) => {
-        const { done, value } = await reader.read();
-        if (done) {
-          controller.close();
-          return;
-        }
-        this.received += value.byteLength;
-        this.draw();
-        controller.enqueue(value);
-      },
-      cancel: (why) => reader.cancel(why),
-    });
-    return new Response(counted, { status: response.status, statusText: response.statusText, headers: response.headers });
+    const reader = response.clone().body.getReader();
+    const pump = () => reader.read().then(({ done, value }) => {
+      if (done || !this.el) {
+        if (!done) reader.cancel().catch(() => {});
+        return;
+      }
+      this.received += value.byteLength;
+      this.draw();
+      pump();
+    }, () => {});
+    pump();
+    return response;
   }
 
   draw() {

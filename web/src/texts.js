@@ -32,3 +32,20 @@ export async function fetchText(name, fetcher = fetch) {
     return null;
   }
 }
+
+// The file's bytes, for a table handed to the game as they are; null as for fetchText.
+export async function fetchTable(name, fetcher = fetch) {
+  try {
+    const r = await fetcher(name);
+    return r.ok ? new Uint8Array(await r.arrayBuffer()) : null;
+  } catch (e) {
+    return null;
+  }
+}
+
+// Hands a table's bytes to the game; false when it is not a good table. The bytes are written
+// into the game's memory in one copy instead of crossing as a string.
+export function addTable(module, code, bytes) {
+  module.tableRoom(bytes.length).set(bytes);
+  return module.addLanguageFromRoom(code);
+}

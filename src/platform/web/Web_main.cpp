@@ -169,6 +169,21 @@ std::string text_row(const std::string& code, const std::string& table, int row)
 // The table the page fetched with the game, before `start`; false when it is not a good table.
 bool add_language(const std::string& code, const std::string& text) { return Txt::Add_language(code, text); }
 
+// The same for a table the page hands over as the file's bytes, written straight into this room:
+// a text passed as a string is converted character by character on the page's side, which costs
+// the start more than reading the table does.
+std::string incoming_table;
+val table_room(int size) {
+    incoming_table.assign(std::size_t(size > 0 ? size : 0), '\0');
+    auto* p = reinterpret_cast<unsigned char*>(incoming_table.data());
+    return val(emscripten::typed_memory_view(incoming_table.size(), p));
+}
+bool add_language_from_room(const std::string& code) {
+    const bool ok = Txt::Add_language(code, incoming_table);
+    std::string().swap(incoming_table);
+    return ok;
+}
+
 // The locale's separator when it differs from the one the page started with: for the numbers
 // written from now on.
 void set_decimal_separator(const std::string& separator) {
@@ -210,6 +225,8 @@ EMSCRIPTEN_BINDINGS(blackthorn_house) {
     emscripten::function("stop", &stop);
     emscripten::function("textRow", &text_row);
     emscripten::function("addLanguage", &add_language);
+    emscripten::function("tableRoom", &table_room);
+    emscripten::function("addLanguageFromRoom", &add_language_from_room);
     emscripten::function("fileLoaded", &file_loaded);
     emscripten::function("setDecimalSeparator", &set_decimal_separator);
     emscripten::function("press", &press);
