@@ -17,7 +17,17 @@ void Suspect::Up_card() {
     const Inter* inter = Inter::S;
     if (drawn_ && Drawn_as(drawn_from_)) return;
     drawn_ = true;
-    drawn_from_ = {inter, avatar, name_string, sin, emo, suspected, suspected_pl, prison, dead, sin_see, emo_see};
+    drawn_from_.inter = inter;
+    drawn_from_.avatar.assign(avatar);  // into the room the last drawing left
+    drawn_from_.name.assign(name_string);
+    drawn_from_.sin = sin;
+    drawn_from_.emo = emo;
+    drawn_from_.suspected = suspected;
+    drawn_from_.suspected_pl = suspected_pl;
+    drawn_from_.prison = prison;
+    drawn_from_.dead = dead;
+    drawn_from_.sin_see = sin_see;
+    drawn_from_.emo_see = emo_see;
     if (name_txt) name_txt->set_text(name_string);
     if (avatar_im) avatar_im->set_picture(avatar);
     if (avatar_im) avatar_im->set_label(name_string);  // the portrait is named after its person

@@ -15,8 +15,12 @@ void Sound_player::play() {
 Scene::Scene(Engine& engine, std::string name, int first_id)
     : engine_(engine), name_(std::move(name)), first_id_(first_id) {
     ++instances;
-    created.reserve(256);
-    changed.reserve(256);
+    // A game scene holds a few hundred of each: room for them at once, not by doubling.
+    created.reserve(512);
+    changed.reserve(512);
+    behaviours_.reserve(256);
+    pending_start_.reserve(256);
+    ready_.reserve(256);
     root_ = &create(nullptr, "scene");
 }
 

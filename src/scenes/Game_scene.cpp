@@ -470,9 +470,10 @@ void build_game(Scene& scene) {
 
     Node& screen = panel(canvas, "inter");
     Inter& inter = scene.add<Inter>(screen);
-    for (const char* id : background_ids) inter.fons.emplace_back(id);
-    for (const char* id : portraits_man) inter.avatars_man.emplace_back(id);
-    for (const char* id : portraits_woman) inter.avatars_woman.emplace_back(id);
+    inter.fons.assign(std::begin(background_ids), std::end(background_ids));
+    inter.avatars_man.assign(std::begin(portraits_man), std::end(portraits_man));
+    inter.avatars_woman.assign(std::begin(portraits_woman), std::end(portraits_woman));
+    inter.kill_sounds.reserve(std::size(kill_sound_ids));
     for (const char* id : kill_sound_ids) inter.kill_sounds.emplace_back(&scene, "kill_sound", Channel::effect, Audio_clip{id, 0});
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i);

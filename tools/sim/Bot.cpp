@@ -155,10 +155,16 @@ void Bot::Play_day() {
     }
 }
 
+Node* Bot::Bed() {
+    // The same control all game long: looked up once.
+    if (!bed_) bed_ = table_.inter().skills_pan->find("main_bed");
+    return bed_;
+}
+
 void Bot::Sleep() {
     Inter& inter = table_.inter();
     // The whole night is one step for the checks: it must bring exactly one murder.
-    table_.press(inter.skills_pan->find("main_bed"));
+    table_.press(Bed());
     while (inter.Night_running()) table_.frame();
     checks_.After_step(table_.data(), inter);
     Close_windows();
@@ -184,7 +190,7 @@ void Bot::Poke_decided(bool dossier) {
         checks_.After_decided(data, inter, at_end);
     };
     for (int k = 0; k < 5; ++k) poke(main_skill(inter, k));
-    poke(inter.skills_pan->find("main_bed"));
+    poke(Bed());
     poke(inter.main_action_plus_price_obj->find("main_action_buy"));
     // The list, one living person's card and the skills of the window it opens.
     poke(inter.skills_pan->parent()->find("main_sus_btn"));

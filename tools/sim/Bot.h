@@ -9,6 +9,7 @@
 #include "sim/Checks.h"
 #include "sim/Table.h"
 
+class Node;
 class Suspect;
 
 class Bot {
@@ -40,7 +41,9 @@ private:
     double Score(const Suspect& s, const Log& log) const;  // how much the known facts point at a killer
     Suspect* Top() const;                // the most suspicious living, free person not cleared
     bool Step(Node* node);             // a press, then the checks
+    Node* Bed();                       // the bed control of the skill bar
 
     Table& table_;
     Checks& checks_;
+    Node* bed_ = nullptr;
 };
