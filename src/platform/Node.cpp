@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <unordered_set>
 
@@ -78,11 +79,13 @@ void Node::mark_set_fields() {
     std::uint16_t set = 0;
     if (!active_) set |= bit(Field::active);
     if (!text_.empty()) set |= bit(Field::text);
-    if (!(color_ == colors::white)) set |= bit(Field::color);
+    // Colours as one word each: four byte compares apiece otherwise.
+    constexpr std::uint32_t white = std::bit_cast<std::uint32_t>(colors::white);
+    if (std::bit_cast<std::uint32_t>(color_) != white) set |= bit(Field::color);
     if (font_size_ != 0) set |= bit(Field::font_size);
     if (best_fit_) set |= bit(Field::best_fit);
     if (!picture_.empty()) set |= bit(Field::picture);
-    if (!(image_color_ == colors::white)) set |= bit(Field::image_color);
+    if (std::bit_cast<std::uint32_t>(image_color_) != white) set |= bit(Field::image_color);
     if (!enabled_) set |= bit(Field::enabled);
     if (!interactable_) set |= bit(Field::interactable);
     if (!label_.empty()) set |= bit(Field::label);
@@ -108,10 +111,10 @@ void Node::set_active(bool on) {
         build(*this);
     }
     if (active_ == on) return;
-    const bool parent_shown = !parent_ || parent_->shown();
     active_ = on;
     mark(Field::active);
-    if (parent_shown && alive_) scene_.shown_changed(*this);
+    // Only a node that became shown has anything to tell: its parent's path decides it.
+    if (on && alive_ && (!parent_ || parent_->shown())) scene_.call_shown(*this);
 }
 
 void Node::set_text(std::string_view s) {

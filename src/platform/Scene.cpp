@@ -114,10 +114,6 @@ void Scene::run_pending_starts() {
     }
 }
 
-void Scene::shown_changed(Node& node) {
-    if (node.shown()) call_shown(node);
-}
-
 namespace {
 // The list as it stood when the walk began: a shown call may attach behaviours or build and
 // destroy children. Kept on the stack for the usual few, so showing a panel allocates nothing.

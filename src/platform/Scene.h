@@ -78,7 +78,6 @@ public:
     void run_pending_starts();
     void tick(float scaled_dt, float real_dt);
     void collect_garbage();
-    void shown_changed(Node& node);      // called when a node's active flag changes
     void for_each_behaviour(const std::function<void(Behaviour&)>& fn);
 
     // Changes since the last batch.
