@@ -1,6 +1,8 @@
 #include "sim/Checks.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "game/Data.h"
 #include "investigation/Inter.h"
@@ -20,6 +22,7 @@ Snapshot Snapshot::Of(const Data& data, const Inter& inter) {
         q.sin_see = p.sin_see;
         q.emo = std::int8_t(p.emo);
         q.suspected = std::int8_t(p.suspected);
+        q.unused = 0;
         for (std::size_t k = 0; k < 5; ++k) q.skill_use[k] = std::int16_t(p.skill_use[k]);
     }
     std::fill(s.people.begin() + std::ptrdiff_t(quan), s.people.end(), Person{});
@@ -42,6 +45,17 @@ Snapshot Snapshot::Of(const Data& data, const Inter& inter) {
     s.over = inter.Over();
     s.night = inter.Night_running();
     return s;
+}
+
+bool operator==(const Snapshot& a, const Snapshot& b) {
+    // Field by field, with the arrays as bytes: one comparison after every poke at a decided game.
+    static_assert(std::has_unique_object_representations_v<Snapshot::Person>);
+    const auto same = [](const auto& x, const auto& y) { return std::memcmp(x.data(), y.data(), sizeof x) == 0; };
+    return a.people_quan == b.people_quan && same(a.people, b.people) && same(a.kill_sus, b.kill_sus) &&
+           same(a.kill_motiv_see, b.kill_motiv_see) && same(a.skill_quan, b.skill_quan) && a.day == b.day &&
+           a.actions_last == b.actions_last && a.actions_buy == b.actions_buy && a.medal == b.medal &&
+           a.medal_spend == b.medal_spend && a.rez_medals == b.rez_medals && a.rez_keys == b.rez_keys &&
+           a.over == b.over && a.night == b.night;
 }
 
 int Snapshot::Murders() const {

@@ -14,6 +14,7 @@ struct Snapshot {
     struct Person {
         bool dead, prison, crim, emo_see, sin_see;
         std::int8_t emo, suspected;
+        std::int8_t unused;  // always 0: a person is compared as its bytes
         std::array<std::int16_t, 5> skill_use;
         friend bool operator==(const Person&, const Person&) = default;
     };
@@ -25,7 +26,7 @@ struct Snapshot {
     std::array<int, 5> skill_quan;
     int day, actions_last, actions_buy, medal, medal_spend, rez_medals, rez_keys;
     bool over, night;
-    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+    friend bool operator==(const Snapshot& a, const Snapshot& b);
 
     static Snapshot Of(const Data& data, const Inter& inter);
     int Murders() const;
