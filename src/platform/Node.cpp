@@ -4,11 +4,33 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <unordered_set>
 
 #include "platform/Scene.h"
 
 namespace {
+// Equal texts. Widget names, picture ids and most labels are short: up to 16 bytes they are
+// compared as two words each, without a library call.
+bool same_text(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n >= 8 && n <= 16) {
+        std::uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a.data(), 8);
+        std::memcpy(&a1, a.data() + n - 8, 8);
+        std::memcpy(&b0, b.data(), 8);
+        std::memcpy(&b1, b.data() + n - 8, 8);
+        return a0 == b0 && a1 == b1;
+    }
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    return std::memcmp(a.data(), b.data(), n) == 0;
+}
+
 // Widget names come from a small fixed set (the compositions' names and their numbered forms),
 // so each is stored once for the whole app instead of once per node.
 const std::string* intern(std::string_view name) {
@@ -25,7 +47,7 @@ const std::string* intern(std::string_view name) {
     };
     static std::array<Recent, 1024> recent;
     Recent& r = recent[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % recent.size()];
-    if (r.data == name.data() && r.name && *r.name == name) return r.name;
+    if (r.data == name.data() && r.name && same_text(*r.name, name)) return r.name;
     auto it = names.find(name);
     if (it == names.end()) it = names.emplace(name).first;
     r = {name.data(), &*it};
@@ -118,7 +140,7 @@ void Node::set_active(bool on) {
 }
 
 void Node::set_text(std::string_view s) {
-    if (text_ == s) return;
+    if (same_text(text_, s)) return;
     text_.assign(s);
     mark(Field::text);
 }
@@ -138,7 +160,7 @@ void Node::set_best_fit(bool on) {
     mark(Field::best_fit);
 }
 void Node::set_picture(std::string_view id) {
-    if (picture_ == id) return;
+    if (same_text(picture_, id)) return;
     picture_.assign(id);
     mark(Field::picture);
 }
@@ -153,7 +175,7 @@ void Node::set_enabled(bool on) {
     mark(Field::enabled);
 }
 void Node::set_label(std::string_view s) {
-    if (label_ == s) return;
+    if (same_text(label_, s)) return;
     label_.assign(s);
     mark(Field::label);
 }
@@ -187,7 +209,7 @@ void Node::play(std::string_view animation) { scene_.anims.push_back({id_, std::
 Node* Node::find(std::string_view name) const {
     for (Node* c : children_) {
         if (!c->alive_) continue;
-        if (*c->name_ == name) return c;
+        if (same_text(*c->name_, name)) return c;
         if (Node* d = c->find(name)) return d;
     }
     return nullptr;
