@@ -78,8 +78,15 @@ void Inter::Up_main_char() {
     main_drawn_ = now;
     if (main_crim_txt) main_crim_txt->set_text(std::to_string(now.killers));
     if (main_sus_txt) main_sus_txt->set_text(std::to_string(now.people));
-    if (main_day_txt) main_day_txt->set_text(std::string(Txt::wrd[15]) + " " + std::to_string(now.day));
-    if (main_day_last_txt) main_day_last_txt->set_text(std::string(Txt::wrd[16]) + " " + std::to_string(now.days_left));
+    // Composed in one kept buffer: the day lines are longer than a string holds in place.
+    const auto line = [this](Txt::Row row, int n) -> const std::string& {
+        main_text_.assign(row);
+        main_text_ += ' ';
+        main_text_ += std::to_string(n);
+        return main_text_;
+    };
+    if (main_day_txt) main_day_txt->set_text(line(Txt::wrd[15], now.day));
+    if (main_day_last_txt) main_day_last_txt->set_text(line(Txt::wrd[16], now.days_left));
     if (main_medals_txt) main_medals_txt->set_text(Data::Num(now.medals));
     if (main_action_last_txt) main_action_last_txt->set_text(std::to_string(now.actions));
     if (main_action_plus_price_txt) main_action_plus_price_txt->set_text(Data::Num(now.action_price));

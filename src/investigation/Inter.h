@@ -205,6 +205,7 @@ private:
         friend bool operator==(const Main_drawn&, const Main_drawn&) = default;
     };
     std::optional<Main_drawn> main_drawn_;
+    std::string main_text_;
     bool bed_asked_ = false;  // the bed asks once a game
     bool over_ = false;  // the result window is up: the day and the skills are done
     int rez_medals_paid_ = 0;  // part of the reward already in the record (a watched video's gain)

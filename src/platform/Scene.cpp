@@ -169,6 +169,7 @@ void Scene::put_away(Node& node) {
     node.parent_->children_.remove(&node);
     for (Node* n = node.parent_; n; n = n->parent_) n->behaviours_below_ -= node.behaviours_below_;
     destroyed.push_back(node.id_);
+    if (away_.empty()) away_.reserve(16);
     away_.push_back({&node, batch_, node.active_});
     node.away_ = true;
     node.active_ = false;  // nothing below it is shown, so nothing there takes a press
@@ -193,6 +194,7 @@ Node* Scene::bring_back(Node& parent, std::string_view name) {
 void Scene::report_made(Node& node) {
     // In the order a template makes them: each node before its children.
     created.push_back(node.id_);
+    if (reborn_.empty()) reborn_.reserve(64);  // a window's worth at once
     node.reborn_ = true;
     reborn_.push_back(&node);
     node.mark_set_fields();
