@@ -38,6 +38,25 @@ Scene::~Scene() {
 
 Scene::Node_store::~Node_store() {
     for (std::size_t i = 0; i < count_; ++i) (*this)[i].~Node();
+    // The next scene takes these blocks over: a new game builds about as many nodes as the last.
+    auto& kept = spare();
+    for (auto& b : blocks_)
+        if (kept.size() < max_spare) kept.push_back(std::move(b));
+}
+
+std::vector<std::unique_ptr<Scene::Node_store::Slot[]>>& Scene::Node_store::spare() {
+    static std::vector<std::unique_ptr<Slot[]>> blocks;
+    return blocks;
+}
+
+void Scene::Node_store::add_block() {
+    auto& kept = spare();
+    if (kept.empty()) {
+        blocks_.emplace_back(new Slot[block]);
+    } else {
+        blocks_.push_back(std::move(kept.back()));
+        kept.pop_back();
+    }
 }
 
 Node& Scene::create(Node* parent, std::string_view name, unsigned parts) {

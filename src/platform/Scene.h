@@ -127,7 +127,7 @@ private:
         ~Node_store();
         template <class... Args>
         Node& emplace_back(Args&&... args) {
-            if (count_ % block == 0) blocks_.emplace_back(new Slot[block]);  // raw storage: no zeroing
+            if (count_ % block == 0) add_block();
             Node* n = new (blocks_.back()[count_ % block].bytes) Node(std::forward<Args>(args)...);
             ++count_;
             return *n;
@@ -139,9 +139,12 @@ private:
 
     private:
         static constexpr std::size_t block = 64;
+        static constexpr std::size_t max_spare = 32;  // blocks kept between scenes, about 750 KB
         struct Slot {
             alignas(Node) unsigned char bytes[sizeof(Node)];
         };
+        void add_block();  // raw storage, no zeroing: a block the last scene left, or a new one
+        static std::vector<std::unique_ptr<Slot[]>>& spare();
         std::vector<std::unique_ptr<Slot[]>> blocks_;
         std::size_t count_ = 0;
     };

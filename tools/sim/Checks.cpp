@@ -30,7 +30,7 @@ Snapshot Snapshot::Of(const Data& data, const Inter& inter) {
     const std::size_t seen = std::min(logged, data.kill_motiv_see.size());
     for (std::size_t j = 0; j < logged; ++j) s.kill_sus[j] = std::int8_t(data.kill_sus[j]);
     std::fill(s.kill_sus.begin() + std::ptrdiff_t(logged), s.kill_sus.end(), std::int8_t(30));
-    for (std::size_t j = 0; j < seen; ++j) s.kill_motiv_see[j] = data.kill_motiv_see[j];
+    std::copy_n(data.kill_motiv_see.begin(), seen, s.kill_motiv_see.begin());
     std::fill(s.kill_motiv_see.begin() + std::ptrdiff_t(seen), s.kill_motiv_see.end(), false);
     const std::size_t stocks = std::min(data.skill_quan.size(), s.skill_quan.size());
     for (std::size_t k = 0; k < stocks; ++k) s.skill_quan[k] = data.skill_quan[k];
