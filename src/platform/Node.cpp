@@ -67,8 +67,8 @@ void Node::release() {
     children_.clear();
     behaviours_.clear();
     first_handler_ = nullptr;
-    std::vector<std::function<void()>>().swap(more_handlers_);
-    lazy_ = nullptr;
+    if (more_handlers_ || lazy_) scene_.forget_extras(*this);
+    more_handlers_ = lazy_ = false;
 }
 
 void Node::mark(Field f) {
@@ -128,9 +128,8 @@ bool Node::shown() const {
 
 void Node::set_active(bool on) {
     if (on && lazy_) {
-        auto build = std::move(lazy_);
-        lazy_ = nullptr;
-        build(*this);
+        lazy_ = false;
+        if (auto build = scene_.take_build(*this)) build(*this);
     }
     if (active_ == on) return;
     active_ = on;
@@ -192,11 +191,40 @@ void Node::set_interactable(bool on) {
     mark(Field::interactable);
 }
 
+void Node::on_press(std::function<void()> handler) {
+    if (!handler) return;
+    if (!first_handler_) {
+        first_handler_ = std::move(handler);
+        return;
+    }
+    more_handlers_ = true;
+    scene_.extra_handlers_.push_back({this, std::move(handler)});
+}
+
+void Node::clear_press_handlers() {
+    first_handler_ = nullptr;
+    if (more_handlers_) scene_.forget_extras(*this, false);
+    more_handlers_ = false;
+}
+
+void Node::build_on_first_show(std::function<void(Node&)> build) {
+    if (lazy_) scene_.take_build(*this);  // the newest builder replaces an earlier one
+    if (!build) return;
+    lazy_ = true;
+    scene_.lazy_builds_.push_back({this, std::move(build)});
+}
+
 void Node::run_press_handlers() {
     // A handler may add handlers or destroy this node: run copies, in the order they came.
     if (!first_handler_) return;
-    const auto more = more_handlers_;
     const auto first = first_handler_;
+    if (!more_handlers_) {
+        first();
+        return;
+    }
+    std::vector<std::function<void()>> more;
+    for (const auto& [n, h] : scene_.extra_handlers_)
+        if (n == this) more.push_back(h);
     first();
     for (const auto& h : more) {
         if (!alive_) break;

@@ -73,7 +73,7 @@ public:
         }
         data_[size_++] = p;
     }
-    void remove(const T* p) { size_ = std::size_t(std::remove(data_, data_ + size_, p) - data_); }  // keeps the order
+    void remove(const T* p) { size_ = std::uint32_t(std::remove(data_, data_ + size_, p) - data_); }  // keeps the order
     void clear() {  // and gives back a list that grew beyond the node
         free_heap();
         data_ = local_;
@@ -87,8 +87,8 @@ private:
     }
     T* local_[N] = {};
     T** data_ = local_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = N;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = N;
 };
 using Node_list = Small_list<Node, 6>;
 
@@ -136,17 +136,8 @@ public:
 
     bool interactable() const { return interactable_; }
     void set_interactable(bool on);
-    void on_press(std::function<void()> handler) {
-        if (!handler) return;
-        if (!first_handler_)
-            first_handler_ = std::move(handler);
-        else
-            more_handlers_.push_back(std::move(handler));
-    }
-    void clear_press_handlers() {
-        first_handler_ = nullptr;
-        more_handlers_.clear();
-    }
+    void on_press(std::function<void()> handler);
+    void clear_press_handlers();
     bool pressable() const { return alive_ && (parts_ & part_button) && interactable_ && shown(); }
     void run_press_handlers();
 
@@ -154,7 +145,7 @@ public:
 
     // Children made by `build` the first time this node is shown, not with the scene: a
     // window most games never open costs nothing at the start.
-    void build_on_first_show(std::function<void(Node&)> build) { lazy_ = std::move(build); }
+    void build_on_first_show(std::function<void(Node&)> build);
 
     // First descendant with this name, depth first; nullptr if none.
     Node* find(std::string_view name) const;
@@ -190,6 +181,8 @@ private:
     bool queued_ = false;       // in the scene's list of changed nodes
     bool away_ = false;         // put away by its scene, out of the tree
     bool reborn_ = false;       // brought back in this batch: the page makes it as new
+    bool more_handlers_ = false;  // press handlers beyond the first, kept by the scene
+    bool lazy_ = false;           // children to build when first shown, kept by the scene
     std::uint16_t dirty_ = 0;   // bit (1 << Field) for each field changed since the last batch
     int behaviours_below_ = 0;  // on this node and its subtree: a shown call skips a subtree with none
     int font_size_ = 0;
@@ -200,7 +193,5 @@ private:
     std::string label_;
     Node_list children_;
     Small_list<Behaviour, 2> behaviours_;
-    std::function<void()> first_handler_;               // most buttons have one handler
-    std::vector<std::function<void()>> more_handlers_;
-    std::function<void(Node&)> lazy_;
+    std::function<void()> first_handler_;  // most buttons have one handler; any more are the scene's
 };

@@ -220,6 +220,21 @@ void Scene::report_made(Node& node) {
     for (Node* c : node.children_) report_made(*c);
 }
 
+std::function<void(Node&)> Scene::take_build(Node& node) {
+    for (auto it = lazy_builds_.begin(); it != lazy_builds_.end(); ++it)
+        if (it->first == &node) {
+            auto build = std::move(it->second);
+            lazy_builds_.erase(it);
+            return build;
+        }
+    return {};
+}
+
+void Scene::forget_extras(Node& node, bool build) {
+    std::erase_if(extra_handlers_, [&node](const auto& e) { return e.first == &node; });
+    if (build) std::erase_if(lazy_builds_, [&node](const auto& e) { return e.first == &node; });
+}
+
 void Scene::destroy_rec(Node& node) {
     node.alive_ = false;
     --live_nodes_;

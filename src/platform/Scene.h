@@ -3,6 +3,7 @@
 #pragma once
 
 #include <new>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -99,6 +100,12 @@ private:
     void destroy_rec(Node& node);
     void call_shown(Node& node);
     void report_made(Node& node);  // the subtree as created in this batch, with its set fields
+    // What few nodes carry, kept here so that every node is smaller: press handlers beyond the
+    // first, and the children to build when a node is first shown.
+    std::function<void(Node&)> take_build(Node& node);
+    void forget_extras(Node& node, bool build = true);
+    std::vector<std::pair<Node*, std::function<void()>>> extra_handlers_;
+    std::vector<std::pair<Node*, std::function<void(Node&)>>> lazy_builds_;
 
     struct Running {
         Routine::Handle h;

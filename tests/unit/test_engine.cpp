@@ -283,3 +283,44 @@ TEST_F(EngineTest, AWindowPutAwayComesBackAsTheSameNewWindow) {
     EXPECT_EQ(s.bring_back(canvas, "win"), nullptr);
 }
 }  // namespace
+
+namespace {
+// Press handlers beyond the first and first-show builders are kept by the scene, not the node:
+// they run in order, belong to their own node only, and go with it.
+TEST_F(EngineTest, ExtraHandlersAndFirstShowBuildsBelongToTheirNode) {
+    std::vector<std::string> ran;
+    auto held = std::make_shared<int>(0);
+    engine.add_scene("S", [&](Scene& s) {
+        Node& a = build::button(s.root(), "a", [&] { ran.push_back("a1"); });
+        a.on_press([&] { ran.push_back("a2"); });
+        a.on_press([&] { ran.push_back("a3"); });
+        Node& b = build::button(s.root(), "b", [&] { ran.push_back("b1"); });
+        b.on_press([&, held] { ran.push_back("b2"); });
+        Node& lazy = build::panel(s.root(), "lazy", false);
+        lazy.build_on_first_show([](Node& n) { build::label(n, "first"); });
+        lazy.build_on_first_show([](Node& n) { build::label(n, "second"); });  // the newest counts
+        Node& never = build::panel(s.root(), "never", false);
+        never.build_on_first_show([held](Node& n) { build::label(n, "x"); });
+    });
+    engine.load_scene("S");
+    Scene& s = *engine.scene();
+    engine.press(s.find("a")->id());
+    engine.press(s.find("b")->id());
+    EXPECT_EQ(ran, (std::vector<std::string>{"a1", "a2", "a3", "b1", "b2"}));
+    s.find("a")->clear_press_handlers();
+    engine.press(s.find("a")->id());
+    EXPECT_EQ(ran.size(), 5u) << "cleared";
+
+    Node& lazy = *s.find("lazy");
+    lazy.set_active(true);
+    lazy.set_active(false);
+    lazy.set_active(true);  // built once
+    ASSERT_EQ(lazy.children().size(), 1u);
+    EXPECT_EQ(lazy.children()[0]->name(), "second");
+
+    s.destroy(*s.find("b"));
+    s.destroy(*s.find("never"));
+    engine.frame(0.01f);  // a collection
+    EXPECT_EQ(held.use_count(), 1) << "what a dead node's handlers and builder held is let go";
+}
+}  // namespace
