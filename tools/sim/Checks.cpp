@@ -9,12 +9,20 @@
 #include "investigation/Suspect.h"
 
 Snapshot Snapshot::Of(const Data& data, const Inter& inter) {
-    Snapshot s;  // taken after every step: filled field by field, the unused places zeroed once
+    Snapshot s;
+    s.Take(data, inter);
+    return s;
+}
+
+void Snapshot::Take(const Data& data, const Inter& inter) {
+    Snapshot& s = *this;  // taken after every step: filled field by field, the unused places zeroed once
     s.people_quan = int(std::min<std::size_t>(data.suspect.size(), s.people.size()));
     const std::size_t quan = std::size_t(s.people_quan);
+    // The sources read once: a store into this snapshot could otherwise be the game's state.
+    const Suspect* const* const cast = data.suspect.data();
     for (std::size_t i = 0; i < quan; ++i) {
-        const Suspect& p = *data.suspect[i];
-        auto& q = s.people[i];
+        const Suspect& p = *cast[i];
+        Person q;
         q.dead = p.dead;
         q.prison = p.prison;
         q.crim = p.crim;
@@ -24,11 +32,13 @@ Snapshot Snapshot::Of(const Data& data, const Inter& inter) {
         q.suspected = std::int8_t(p.suspected);
         q.unused = 0;
         for (std::size_t k = 0; k < 5; ++k) q.skill_use[k] = std::int16_t(p.skill_use[k]);
+        s.people[i] = q;
     }
     std::fill(s.people.begin() + std::ptrdiff_t(quan), s.people.end(), Person{});
     const std::size_t logged = std::min(data.kill_sus.size(), s.kill_sus.size());
     const std::size_t seen = std::min(logged, data.kill_motiv_see.size());
-    for (std::size_t j = 0; j < logged; ++j) s.kill_sus[j] = std::int8_t(data.kill_sus[j]);
+    const int* const log = data.kill_sus.data();
+    for (std::size_t j = 0; j < logged; ++j) s.kill_sus[j] = std::int8_t(log[j]);
     std::fill(s.kill_sus.begin() + std::ptrdiff_t(logged), s.kill_sus.end(), std::int8_t(30));
     std::copy_n(data.kill_motiv_see.begin(), seen, s.kill_motiv_see.begin());
     std::fill(s.kill_motiv_see.begin() + std::ptrdiff_t(seen), s.kill_motiv_see.end(), false);
@@ -44,7 +54,6 @@ Snapshot Snapshot::Of(const Data& data, const Inter& inter) {
     s.rez_keys = data.rez_keys;
     s.over = inter.Over();
     s.night = inter.Night_running();
-    return s;
 }
 
 bool operator==(const Snapshot& a, const Snapshot& b) {
@@ -83,7 +92,8 @@ void Checks::Broke(Rule& r, const std::string& what) {
 
 void Checks::Begin(const Data& data, const Inter& inter, std::uint64_t seed) {
     seed_ = seed;
-    last_ = Snapshot::Of(data, inter);
+    Snapshot& last_ = last();
+    last_.Take(data, inter);
     // The opening routine has run: exactly day 1's murder, of an innocent.
     Check(one_murder, last_.Murders() == 1 && last_.day == 1, [&] { return "the opening made " + std::to_string(last_.Murders()) + " murders"; });
     bool innocent = true;
@@ -95,8 +105,9 @@ void Checks::Begin(const Data& data, const Inter& inter, std::uint64_t seed) {
 }
 
 void Checks::After_step(const Data& data, const Inter& inter) {
-    const Snapshot now = Snapshot::Of(data, inter);
-    const Snapshot& was = last_;
+    Snapshot& now = other();
+    now.Take(data, inter);
+    const Snapshot& was = last();
     const int new_murders = now.Murders() - was.Murders();
 
     // Victims: whoever died in this step was alive, free and innocent just before.
@@ -144,13 +155,13 @@ void Checks::After_step(const Data& data, const Inter& inter) {
         Check(day_limit, Data::no_day_limit || data.Last_days() >= 0, [&] {
             return "day " + std::to_string(now.day) + " is past the limit and the game goes on";
         });
-    last_ = now;
+    advance();
 }
 
 void Checks::After_use(const Data& data, const Inter& inter, int skill, int target) {
-    const Snapshot before = last_;
     After_step(data, inter);
-    const Snapshot& now = last_;
+    const Snapshot& now = last();
+    const Snapshot& before = other();  // the one the step was checked against
     const std::size_t k = std::size_t(skill);
     const int price = Data::skill_price[k];
     std::array<int, 5> quan_delta{};
@@ -180,7 +191,8 @@ void Checks::After_use(const Data& data, const Inter& inter, int skill, int targ
 }
 
 void Checks::After_decided(const Data& data, const Inter& inter, const Snapshot& at_end) {
-    const Snapshot now = Snapshot::Of(data, inter);
+    Snapshot& now = other();
+    now.Take(data, inter);
     Check(decided, now == at_end, [&] { return "day " + std::to_string(at_end.day) + ": a tap or a frame changed a decided game"; });
-    last_ = now;
+    advance();
 }

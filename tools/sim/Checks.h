@@ -29,6 +29,7 @@ struct Snapshot {
     friend bool operator==(const Snapshot& a, const Snapshot& b);
 
     static Snapshot Of(const Data& data, const Inter& inter);
+    void Take(const Data& data, const Inter& inter);  // as Of, into this one
     int Murders() const;
 };
 
@@ -67,7 +68,12 @@ private:
     }
     void Broke(Rule& r, const std::string& what);
     std::array<Rule, rule_count> rules_;
-    Snapshot last_{};
+    // The snapshot after the last step and the one before it, taken in turn: no step copies one.
+    std::array<Snapshot, 2> snaps_{};
+    std::size_t last_i_ = 0;
+    Snapshot& last() { return snaps_[last_i_]; }
+    Snapshot& other() { return snaps_[1 - last_i_]; }
+    void advance() { last_i_ = 1 - last_i_; }
     std::uint64_t seed_ = 0;
     std::string first_fault_;
 };
