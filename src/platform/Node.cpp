@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <unordered_set>
@@ -102,12 +101,18 @@ void Node::mark_set_fields() {
     if (!active_) set |= bit(Field::active);
     if (!text_.empty()) set |= bit(Field::text);
     // Colours as one word each: four byte compares apiece otherwise.
-    constexpr std::uint32_t white = std::bit_cast<std::uint32_t>(colors::white);
-    if (std::bit_cast<std::uint32_t>(color_) != white) set |= bit(Field::color);
+    const auto word = [](Color c) {
+        static_assert(sizeof(Color) == sizeof(std::uint32_t));
+        std::uint32_t w;
+        std::memcpy(&w, &c, sizeof w);
+        return w;
+    };
+    const std::uint32_t white = word(colors::white);
+    if (word(color_) != white) set |= bit(Field::color);
     if (font_size_ != 0) set |= bit(Field::font_size);
     if (best_fit_) set |= bit(Field::best_fit);
     if (!picture_.empty()) set |= bit(Field::picture);
-    if (std::bit_cast<std::uint32_t>(image_color_) != white) set |= bit(Field::image_color);
+    if (word(image_color_) != white) set |= bit(Field::image_color);
     if (!enabled_) set |= bit(Field::enabled);
     if (!interactable_) set |= bit(Field::interactable);
     if (!label_.empty()) set |= bit(Field::label);
