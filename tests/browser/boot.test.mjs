@@ -18,6 +18,10 @@ async function openGame(context, query) {
     await page.locator('[data-node="info_win"], [data-node="detect_win"]').last().locator('[data-node="close"]').click();
   await page.locator('[data-node="wiki_close"]').click();
   await skipGuide(page);
+  // The house's panel is hidden until asked for: its portraits take their file only then.
+  const early = await page.$$eval('[data-node="all_sus_pan"] [data-node="avatar_im"] img', (imgs) => imgs.map((i) => i.getAttribute('src')));
+  assert.ok(early.length > 0, 'the panel is built with the game');
+  assert.deepEqual(early.filter(Boolean), [], 'no portrait has a source while its panel is hidden');
   await page.locator('[data-node="main_sus_btn"]').click();
   await page.locator('[data-node="all_sus_pan"]:visible').waitFor();
   return { page, errors };

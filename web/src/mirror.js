@@ -14,6 +14,7 @@ export class Mirror {
     this.nodes = new Map();  // id -> { el, text, img }
     this.unnamed = new Set();   // dialogs whose title has not been built yet
     this.fresh = [];            // findings' windows opened in this batch, to be read out
+    this.waiting = new Set();   // nodes whose picture waits until nothing above it is hidden
   }
 
   pictureUrl(id) {
@@ -39,8 +40,22 @@ export class Mirror {
       }
     }
     for (const el of this.unnamed) if (!el.isConnected || labelDialog(el)) this.unnamed.delete(el);
+    this.showPictures();
     this.announce();
     return batch.length;
+  }
+
+  // A picture gets its source once the batch has left nothing above it hidden: each source set
+  // costs the page a request, even one the cache answers, and the pictures of a hidden panel
+  // may never be looked at.
+  showPictures() {
+    for (const node of this.waiting) {
+      if (!node.el.isConnected) this.waiting.delete(node);
+      else if (!node.el.closest('[hidden]')) {
+        node.img.src = node.picture;
+        this.waiting.delete(node);
+      }
+    }
   }
 
   // Reads out the findings opened in this batch, in the order they stack, once each.
@@ -57,13 +72,13 @@ export class Mirror {
     const el = document.createElement('div');
     el.dataset.node = name;
     el.dataset.id = id;
-    const node = { el, text: null, img: null };
+    const node = { el, text: null, img: null, picture: '' };
     if (parts & Part.image) {
       node.img = document.createElement('img');
       node.img.className = 'im';
       node.img.alt = '';
       node.img.draggable = false;
-      node.img.loading = 'lazy';  // pictures of hidden panels wait until the panel shows
+      node.img.loading = 'lazy';  // pictures off the screen wait until they come near it
       node.img.hidden = true;
       el.appendChild(node.img);
     }
@@ -124,7 +139,12 @@ export class Mirror {
         if (!node.img) break;
         const url = this.pictureUrl(value);
         node.img.hidden = !url;
-        if (url) node.img.src = url; else node.img.removeAttribute('src');
+        node.picture = url;
+        if (url) this.waiting.add(node);
+        else {
+          this.waiting.delete(node);
+          node.img.removeAttribute('src');
+        }
         el.dataset.picture = value;
         break;
       }
