@@ -71,13 +71,13 @@ Routine Inter::Guide_after_welcome() {
 
 void Inter::Up_main_char() {
     if (!data) return;
-    // Redrawn after every action and night, often with nothing changed: only a change is drawn.
+    // Redrawn after every action and night: only the counters that changed are drawn again.
     const Main_drawn now{data->Last_crim(), data->Last_sus(), data->day, std::clamp(data->Last_days(), 0, 50),
                          save->medal, data->actions_last, data->Action_plus_price()};
-    if (main_drawn_ && now == *main_drawn_) return;
+    const bool all = !main_drawn_;
+    const Main_drawn was = all ? now : *main_drawn_;
     main_drawn_ = now;
-    if (main_crim_txt) main_crim_txt->set_text(std::to_string(now.killers));
-    if (main_sus_txt) main_sus_txt->set_text(std::to_string(now.people));
+    const auto changed = [all](int a, int b) { return all || a != b; };
     // Composed in one kept buffer: the day lines are longer than a string holds in place.
     const auto line = [this](Txt::Row row, int n) -> const std::string& {
         main_text_.assign(row);
@@ -85,14 +85,19 @@ void Inter::Up_main_char() {
         main_text_ += std::to_string(n);
         return main_text_;
     };
-    if (main_day_txt) main_day_txt->set_text(line(Txt::wrd[15], now.day));
-    if (main_day_last_txt) main_day_last_txt->set_text(line(Txt::wrd[16], now.days_left));
-    if (main_medals_txt) main_medals_txt->set_text(Data::Num(now.medals));
-    if (main_action_last_txt) main_action_last_txt->set_text(std::to_string(now.actions));
-    if (main_action_plus_price_txt) main_action_plus_price_txt->set_text(Data::Num(now.action_price));
-    const bool none_left = now.actions <= 0;
-    if (main_action_last_txt) main_action_last_txt->set_color(none_left ? colors::red : colors::green);
-    if (main_action_plus_price_obj) main_action_plus_price_obj->set_active(none_left);
+    if (main_crim_txt && changed(was.killers, now.killers)) main_crim_txt->set_text(std::to_string(now.killers));
+    if (main_sus_txt && changed(was.people, now.people)) main_sus_txt->set_text(std::to_string(now.people));
+    if (main_day_txt && changed(was.day, now.day)) main_day_txt->set_text(line(Txt::wrd[15], now.day));
+    if (main_day_last_txt && changed(was.days_left, now.days_left)) main_day_last_txt->set_text(line(Txt::wrd[16], now.days_left));
+    if (main_medals_txt && changed(was.medals, now.medals)) main_medals_txt->set_text(Data::Num(now.medals));
+    if (changed(was.actions, now.actions)) {
+        if (main_action_last_txt) main_action_last_txt->set_text(std::to_string(now.actions));
+        const bool none_left = now.actions <= 0;
+        if (main_action_last_txt) main_action_last_txt->set_color(none_left ? colors::red : colors::green);
+        if (main_action_plus_price_obj) main_action_plus_price_obj->set_active(none_left);
+    }
+    if (main_action_plus_price_txt && changed(was.action_price, now.action_price))
+        main_action_plus_price_txt->set_text(Data::Num(now.action_price));
 }
 
 bool Inter::Victim_left() const {

@@ -199,7 +199,8 @@ private:
     Routine Guide_after_welcome();
 
     bool night_running_ = false;
-    // The counters of the main bar as last drawn (only Up_main_char writes to them).
+    // The counters of the main bar as last drawn (only Up_main_char writes to them; none drawn yet
+    // when empty).
     struct Main_drawn {
         int killers, people, day, days_left, medals, actions, action_price;
         friend bool operator==(const Main_drawn&, const Main_drawn&) = default;

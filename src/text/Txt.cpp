@@ -199,6 +199,7 @@ std::string Txt::Ref(std::string_view shown) {
         struct Found {
             const char* data = nullptr;
             std::size_t table = 0, row = 0;
+            std::string ref;
         };
         static std::array<Found, 64> found;
         Found& f = found[(reinterpret_cast<std::uintptr_t>(shown.data()) >> 3) % found.size()];
@@ -213,12 +214,12 @@ std::string Txt::Ref(std::string_view shown) {
             // The very row, not only the same words: the texts of two tables may agree.
             return i < table.size() && table[i].data() == shown.data() && table[i].size() == shown.size();
         };
-        if (f.data == shown.data() && at(f.table, f.row)) return ref(f.table, f.row);
+        if (f.data == shown.data() && at(f.table, f.row)) return f.ref;
         for (std::size_t t = 0; t < std::size(ref_tables); ++t)
             for (std::size_t i = 0; i < ref_tables[t].second->size(); ++i)
                 if (at(t, i)) {
-                    f = {shown.data(), t, i};
-                    return ref(t, i);
+                    f = {shown.data(), t, i, ref(t, i)};
+                    return f.ref;
                 }
     }
     return "=" + std::string(shown);
