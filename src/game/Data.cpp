@@ -12,6 +12,7 @@
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
 #include "platform/Engine.h"
+#include "platform/Scene.h"
 #include "text/Languages.h"
 #include "text/Txt.h"
 
@@ -400,8 +401,10 @@ void Data::Inst_in_canvas(const Template& t) { Inst_in_canvas_return(t); }
 
 void Data::Info_win(std::string_view title, std::string_view info) {
     sound_list.play();
-    Node& win = Inst_in_canvas_return(info_win_template);
+    Node* kept = canvas ? canvas->scene().bring_back(*canvas, "info_win") : nullptr;
+    Node& win = kept ? *kept : Inst_in_canvas_return(info_win_template);
     if (auto* w = win.get<::Info_win>()) {
+        w->note = {};
         if (w->title) w->title->set_text(title);
         if (w->info) w->info->set_text(info);
         w->note.kind = Saved_window::info;

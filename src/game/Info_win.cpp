@@ -5,5 +5,6 @@
 
 void Info_win::Close() {
     if (Data::S) Data::S->sound_list.play();
-    scene().destroy(node());
+    // Put away to serve the next message, as clue windows are.
+    scene().put_away(node());
 }

@@ -420,5 +420,19 @@ TEST_F(Verdict, AClueWindowShownAgainShowsWhatANewOneShows) {
         }
         close_all();
     }
+    // The message window is kept the same way.
+    D().Info_win("first", "message");
+    D().Info_win("second", "message too");
+    h.advance(0.02f);
+    const std::vector<std::string> fresh_info = Drawn(*Windows().back());
+    const std::vector<Node*> infos = Windows();
+    close_all();
+    D().Info_win("first", "message");
+    h.advance(0.02f);
+    close_all();
+    D().Info_win("second", "message too");
+    h.advance(0.02f);
+    EXPECT_NE(std::find(infos.begin(), infos.end(), Windows().back()), infos.end()) << "a kept window serves again";
+    EXPECT_EQ(Drawn(*Windows().back()), fresh_info);
 }
 }  // namespace
