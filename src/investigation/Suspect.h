@@ -59,5 +59,6 @@ private:
     };
     bool Drawn_as(const Drawn& d) const;
     bool drawn_ = false;
+    bool badges_drawn_ = false;  // the badges show the facts in drawn_from_
     Drawn drawn_from_;
 };
