@@ -38,21 +38,12 @@ bool Table_reader::file(const Handler& handler) {
     if (!take('{')) return false;
     blanks();
     if (take('}')) return true;
-    for (;;) {
-        blanks();
-        if (!string(key_)) return false;
-        blanks();
-        if (!take(':')) return false;
-        blanks();
-        if (handler.on_table(key_)) {
-            if (!table(handler)) return false;
-        } else if (!skip_value()) {
-            return false;
-        }
-        blanks();
-        if (take('}')) return true;
-        if (!take(',')) return false;
+    for (bool closed = false; !closed;) {
+        if (!key()) return false;
+        if (handler.on_table(key_) ? !table(handler) : !skip_value()) return false;
+        if (!after_member(closed)) return false;
     }
+    return true;
 }
 
 bool Table_reader::table(const Handler& handler) {
@@ -60,19 +51,28 @@ bool Table_reader::table(const Handler& handler) {
     blanks();
     if (take('}')) return true;
     std::string text;
-    for (;;) {
-        blanks();
-        if (!string(key_)) return false;
-        blanks();
-        if (!take(':')) return false;
-        blanks();
-        text.clear();
+    for (bool closed = false; !closed;) {
+        if (!key()) return false;
         if (peek() != '"' || !string(text)) return false;
         if (!handler.on_row(key_, std::move(text))) return false;
-        blanks();
-        if (take('}')) return true;
-        if (!take(',')) return false;
+        if (!after_member(closed)) return false;
     }
+    return true;
+}
+
+bool Table_reader::key() {
+    blanks();
+    if (!string(key_)) return false;
+    blanks();
+    if (!take(':')) return false;
+    blanks();
+    return true;
+}
+
+bool Table_reader::after_member(bool& closed) {
+    blanks();
+    closed = take('}');
+    return closed || take(',');
 }
 
 // Any JSON value, checked and passed over. Nesting is kept on a list rather than the call
@@ -91,11 +91,7 @@ bool Table_reader::skip_value() {
                 value_done = true;
             } else {
                 open.push_back(c);
-                if (c == '{') {
-                    if (!string(scratch)) return false;
-                    blanks();
-                    if (!take(':')) return false;
-                }
+                if (c == '{' && !key()) return false;
                 continue;
             }
         } else if (c == '"') {
@@ -119,12 +115,7 @@ bool Table_reader::skip_value() {
                 continue;
             }
             if (!take(',')) return false;
-            if (open.back() == '{') {
-                blanks();
-                if (!string(scratch)) return false;
-                blanks();
-                if (!take(':')) return false;
-            }
+            if (open.back() == '{' && !key()) return false;
             value_done = false;
         }
     }

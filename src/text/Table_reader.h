@@ -27,6 +27,8 @@ private:
 
     bool file(const Handler& handler);
     bool table(const Handler& handler);
+    bool key();                         // `"name" :` and the blanks around it, into key_
+    bool after_member(bool& closed);    // `,` or, setting `closed`, the object's `}`
     bool skip_value();
     bool string(std::string& out);
     bool escape(std::string& out);
