@@ -6,56 +6,11 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "platform/Names.h"
 #include "platform/Scene.h"
 
-namespace {
-// Equal texts. Widget names, picture ids and most labels are short: up to 16 bytes they are
-// compared as two words each, without a library call.
-bool same_text(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    if (n >= 8 && n <= 16) {
-        std::uint64_t a0, a1, b0, b1;
-        std::memcpy(&a0, a.data(), 8);
-        std::memcpy(&a1, a.data() + n - 8, 8);
-        std::memcpy(&b0, b.data(), 8);
-        std::memcpy(&b1, b.data() + n - 8, 8);
-        return a0 == b0 && a1 == b1;
-    }
-    if (n < 8) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
-    return std::memcmp(a.data(), b.data(), n) == 0;
-}
-
-// Widget names come from a small fixed set (the compositions' names and their numbered forms),
-// so each is stored once for the whole app instead of once per node.
-const std::string* intern(std::string_view name) {
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    static std::unordered_set<std::string, Hash, std::equal_to<>> names;
-    // Most names are literals of the compositions: a small table by address answers them
-    // without hashing the text (the text is still compared, as an address can be reused).
-    struct Recent {
-        const char* data = nullptr;
-        const std::string* name = nullptr;
-    };
-    static std::array<Recent, 1024> recent;
-    Recent& r = recent[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % recent.size()];
-    if (r.data == name.data() && r.name && same_text(*r.name, name)) return r.name;
-    auto it = names.find(name);
-    if (it == names.end()) it = names.emplace(name).first;
-    r = {name.data(), &*it};
-    return &*it;
-}
-}  // namespace
-
 Node::Node(Scene& scene, int id, Node* parent, std::string_view name, unsigned parts)
-    : scene_(scene), id_(id), parent_(parent), name_(intern(name)), parts_(parts) {
+    : scene_(scene), id_(id), parent_(parent), name_(stored_name(name)), parts_(parts) {
     ++instances;
 }
 

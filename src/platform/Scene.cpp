@@ -4,12 +4,16 @@
 #include <array>
 
 #include "platform/Engine.h"
+#include "platform/Names.h"
 
 Engine& Behaviour::engine() const { return scene_->engine(); }
 void Behaviour::start_routine(Routine r) { scene_->start_routine(this, std::move(r)); }
 
 void Sound_player::play() {
-    if (scene_) scene_->sounds.push_back({name_, clip_.id, channel_});
+    if (!scene_) return;
+    if (!kept_name_) kept_name_ = stored_name(name_);
+    if (!kept_clip_) kept_clip_ = stored_name(clip_.id);
+    scene_->sounds.push_back({*kept_name_, *kept_clip_, channel_});
 }
 
 Scene::Scene(Engine& engine, std::string name, int first_id)

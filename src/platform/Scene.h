@@ -17,8 +17,8 @@
 class Engine;
 
 struct Sound_event {
-    std::string player;
-    std::string clip;
+    std::string_view player;  // both kept for the whole run (stored_name)
+    std::string_view clip;
     Channel channel;
 };
 

@@ -60,7 +60,7 @@ void Harness::ad_event(int id, Ad_event kind, std::string_view a, std::string_vi
 
 void Harness::drain() {
     if (Scene* s = engine.scene())
-        for (const auto& e : s->sounds) sounds.push_back(e.player == "music" ? "music:" + e.clip : e.player);
+        for (const auto& e : s->sounds) sounds.push_back(e.player == "music" ? "music:" + std::string(e.clip) : std::string(e.player));
     if (keep_batches)
         last_batch = engine.take_changes_json();
     else
