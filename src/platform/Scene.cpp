@@ -16,9 +16,30 @@ void Sound_player::play() {
     scene_->sounds.push_back({*kept_name_, *kept_clip_, channel_});
 }
 
+namespace {
+// The lists a scene fills by the hundred, emptied, with their room: the next scene takes them
+// over instead of growing its own.
+struct Spare_lists {
+    std::vector<int> created;
+    std::vector<Node*> changed;
+    std::vector<std::unique_ptr<Behaviour>> behaviours;
+    std::vector<Behaviour*> pending_start, ready;
+};
+Spare_lists& spare_lists() {
+    static Spare_lists lists;
+    return lists;
+}
+}  // namespace
+
 Scene::Scene(Engine& engine, std::string name, int first_id)
     : engine_(engine), name_(std::move(name)), first_id_(first_id) {
     ++instances;
+    Spare_lists& spare = spare_lists();
+    created.swap(spare.created);
+    changed.swap(spare.changed);
+    behaviours_.swap(spare.behaviours);
+    pending_start_.swap(spare.pending_start);
+    ready_.swap(spare.ready);
     // A game scene holds a few hundred of each: room for them at once, not by doubling.
     created.reserve(512);
     changed.reserve(512);
@@ -38,6 +59,17 @@ Scene::~Scene() {
             b->alive_ = false;
             b->on_destroy();
         }
+    behaviours_.clear();  // before the nodes, as the members would go
+    Spare_lists& spare = spare_lists();
+    const auto keep = [](auto& mine, auto& kept) {
+        mine.clear();
+        if (mine.capacity() > kept.capacity()) mine.swap(kept);
+    };
+    keep(created, spare.created);
+    keep(changed, spare.changed);
+    keep(behaviours_, spare.behaviours);
+    keep(pending_start_, spare.pending_start);
+    keep(ready_, spare.ready);
 }
 
 Scene::Node_store::~Node_store() {
