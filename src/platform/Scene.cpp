@@ -194,12 +194,15 @@ private:
 
 void Scene::call_shown(Node& node) {
     if (!node.active_ || !node.alive_ || node.behaviours_below_ == 0) return;
-    if (!node.behaviours_.empty())
-        for (Behaviour* b : Frozen<Behaviour>(node.behaviours_)) {
-            if (!b->alive_) continue;
-            b->on_shown();
-            if (!b->started_) pending_start_.push_back(b);
-        }
+    const auto shown = [this](Behaviour* b) {
+        if (!b->alive_) return;
+        b->on_shown();
+        if (!b->started_) pending_start_.push_back(b);
+    };
+    if (node.behaviours_.size() == 1)
+        shown(node.behaviours_[0]);  // the usual one, held by value while it runs
+    else if (!node.behaviours_.empty())
+        for (Behaviour* b : Frozen<Behaviour>(node.behaviours_)) shown(b);
     // Behaviours of a live node are alive, so any count beyond its own lies below it.
     if (node.behaviours_below_ > int(node.behaviours_.size()))
         for (Node* c : Frozen<Node>(node.children_)) call_shown(*c);

@@ -146,7 +146,7 @@ private:
 
     private:
         static constexpr std::size_t block = 64;
-        static constexpr std::size_t max_spare = 32;  // blocks kept between scenes, about 750 KB
+        static constexpr std::size_t max_spare = 32;  // blocks kept between scenes, about 600 KB
         struct Slot {
             alignas(Node) unsigned char bytes[sizeof(Node)];
         };

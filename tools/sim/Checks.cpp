@@ -22,17 +22,20 @@ void Snapshot::Take(const Data& data, const Inter& inter) {
     const Suspect* const* const cast = data.suspect.data();
     for (std::size_t i = 0; i < quan; ++i) {
         const Suspect& p = *cast[i];
-        Person q;
-        q.dead = p.dead;
-        q.prison = p.prison;
-        q.crim = p.crim;
-        q.emo_see = p.emo_see;
-        q.sin_see = p.sin_see;
-        q.emo = std::int8_t(p.emo);
-        q.suspected = std::int8_t(p.suspected);
+        // Read whole before a byte is written: a byte written might be the person's, to the compiler.
+        const bool dead = p.dead, prison = p.prison, crim = p.crim, emo_see = p.emo_see, sin_see = p.sin_see;
+        const int emo = p.emo, suspected = p.suspected;
+        const std::array<int, 5> uses = p.skill_use;
+        auto& q = s.people[i];
+        q.dead = dead;
+        q.prison = prison;
+        q.crim = crim;
+        q.emo_see = emo_see;
+        q.sin_see = sin_see;
+        q.emo = std::int8_t(emo);
+        q.suspected = std::int8_t(suspected);
         q.unused = 0;
-        for (std::size_t k = 0; k < 5; ++k) q.skill_use[k] = std::int16_t(p.skill_use[k]);
-        s.people[i] = q;
+        for (std::size_t k = 0; k < 5; ++k) q.skill_use[k] = std::int16_t(uses[k]);
     }
     std::fill(s.people.begin() + std::ptrdiff_t(quan), s.people.end(), Person{});
     const std::size_t logged = std::min(data.kill_sus.size(), s.kill_sus.size());
@@ -108,7 +111,8 @@ void Checks::After_step(const Data& data, const Inter& inter) {
     Snapshot& now = other();
     now.Take(data, inter);
     const Snapshot& was = last();
-    const int new_murders = now.Murders() - was.Murders();
+    const int murders = now.Murders();
+    const int new_murders = murders - was.Murders();
 
     // Victims: whoever died in this step was alive, free and innocent just before.
     int died = 0;
@@ -127,7 +131,7 @@ void Checks::After_step(const Data& data, const Inter& inter) {
     Check(one_murder, new_murders == 0 || new_murders == 1, [&] { return std::to_string(new_murders) + " murders in one step"; });
     if (!now.over) {
         const int expected_low = now.night ? now.day - 1 : now.day;
-        Check(one_murder, now.Murders() >= expected_low && now.Murders() <= now.day, [&] { return "day " + std::to_string(now.day) + " after " + std::to_string(now.Murders()) + " murders"; });
+        Check(one_murder, murders >= expected_low && murders <= now.day, [&] { return "day " + std::to_string(now.day) + " after " + std::to_string(murders) + " murders"; });
     }
 
     // The dead and the arrested: their emotion, flaw and evidence stay as they were.
