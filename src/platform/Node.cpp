@@ -1,10 +1,6 @@
 #include "platform/Node.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstring>
-#include <unordered_set>
 
 #include "platform/Names.h"
 #include "platform/Scene.h"
@@ -51,33 +47,18 @@ bool Node::at_default(Field f) const {
 }
 
 void Node::mark_set_fields() {
-    const auto bit = [](Field f) { return std::uint16_t(1u << unsigned(f)); };
-    std::uint16_t set = 0;
-    if (!active_) set |= bit(Field::active);
-    if (!text_.empty()) set |= bit(Field::text);
-    // Colours as one word each: four byte compares apiece otherwise.
-    const auto word = [](Color c) {
-        static_assert(sizeof(Color) == sizeof(std::uint32_t));
-        std::uint32_t w;
-        std::memcpy(&w, &c, sizeof w);
-        return w;
-    };
-    const std::uint32_t white = word(colors::white);
-    if (word(color_) != white) set |= bit(Field::color);
-    if (font_size_ != 0) set |= bit(Field::font_size);
-    if (best_fit_) set |= bit(Field::best_fit);
-    if (!picture_.empty()) set |= bit(Field::picture);
-    if (word(image_color_) != white) set |= bit(Field::image_color);
-    if (!enabled_) set |= bit(Field::enabled);
-    if (!interactable_) set |= bit(Field::interactable);
-    if (!label_.empty()) set |= bit(Field::label);
-    if (is_switch_) set |= bit(Field::checked);
-    if (set == 0) return;
-    dirty_ |= set;
+    if (set_ == 0) return;
+    dirty_ |= set_;
     if (!queued_) {
         queued_ = true;
         scene_.changed.push_back(this);
     }
+}
+
+void Node::mark(Field f, bool set) {
+    const auto b = std::uint16_t(1u << unsigned(f));
+    set_ = set ? std::uint16_t(set_ | b) : std::uint16_t(set_ & ~b);
+    mark(f);
 }
 
 bool Node::shown() const {
@@ -93,7 +74,7 @@ void Node::set_active(bool on) {
     }
     if (active_ == on) return;
     active_ = on;
-    mark(Field::active);
+    mark(Field::active, !on);
     // Only a node that became shown has anything to tell: its parent's path decides it.
     if (on && alive_ && (!parent_ || parent_->shown())) scene_.call_shown(*this);
 }
@@ -101,54 +82,54 @@ void Node::set_active(bool on) {
 void Node::set_text(std::string_view s) {
     if (same_text(text_, s)) return;
     text_.assign(s);
-    mark(Field::text);
+    mark(Field::text, !text_.empty());
 }
 void Node::set_color(Color c) {
     if (color_ == c) return;
     color_ = c;
-    mark(Field::color);
+    mark(Field::color, !(c == colors::white));
 }
 void Node::set_font_size(int size) {
     if (font_size_ == size) return;
     font_size_ = size;
-    mark(Field::font_size);
+    mark(Field::font_size, size != 0);
 }
 void Node::set_best_fit(bool on) {
     if (best_fit_ == on) return;
     best_fit_ = on;
-    mark(Field::best_fit);
+    mark(Field::best_fit, on);
 }
 void Node::set_picture(std::string_view id) {
     if (same_text(picture_, id)) return;
     picture_.assign(id);
-    mark(Field::picture);
+    mark(Field::picture, !picture_.empty());
 }
 void Node::set_image_color(Color c) {
     if (image_color_ == c) return;
     image_color_ = c;
-    mark(Field::image_color);
+    mark(Field::image_color, !(c == colors::white));
 }
 void Node::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    mark(Field::enabled);
+    mark(Field::enabled, !on);
 }
 void Node::set_label(std::string_view s) {
     if (same_text(label_, s)) return;
     label_.assign(s);
-    mark(Field::label);
+    mark(Field::label, !label_.empty());
 }
 void Node::set_switch(bool on) {
     // The first call always goes out: it is what makes the node a switch in the page.
     if (is_switch_ && checked_ == on) return;
     is_switch_ = true;
     checked_ = on;
-    mark(Field::checked);
+    mark(Field::checked, true);  // a switch, whatever it shows
 }
 void Node::set_interactable(bool on) {
     if (interactable_ == on) return;
     interactable_ = on;
-    mark(Field::interactable);
+    mark(Field::interactable, !on);
 }
 
 void Node::on_press(std::function<void()> handler) {

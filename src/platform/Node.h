@@ -162,6 +162,7 @@ private:
     friend class Scene;
     friend class Engine;
     void mark(Field f);
+    void mark(Field f, bool set);      // and notes whether the field now differs from a new node's
     void mark_set_fields();            // every field that differs from a new node's
     bool at_default(Field f) const;    // the field as a new node has it
     void release();  // a dead node gives back what it holds
@@ -184,6 +185,7 @@ private:
     bool more_handlers_ = false;  // press handlers beyond the first, kept by the scene
     bool lazy_ = false;           // children to build when first shown, kept by the scene
     std::uint16_t dirty_ = 0;   // bit (1 << Field) for each field changed since the last batch
+    std::uint16_t set_ = 0;     // bit (1 << Field) for each field that differs from a new node's
     int behaviours_below_ = 0;  // on this node and its subtree: a shown call skips a subtree with none
     int font_size_ = 0;
     Color color_ = colors::white;
