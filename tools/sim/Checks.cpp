@@ -22,20 +22,16 @@ void Snapshot::Take(const Data& data, const Inter& inter) {
     const Suspect* const* const cast = data.suspect.data();
     for (std::size_t i = 0; i < quan; ++i) {
         const Suspect& p = *cast[i];
-        // Read whole before a byte is written: a byte written might be the person's, to the compiler.
-        const bool dead = p.dead, prison = p.prison, crim = p.crim, emo_see = p.emo_see, sin_see = p.sin_see;
-        const int emo = p.emo, suspected = p.suspected;
-        const std::array<int, 5> uses = p.skill_use;
         auto& q = s.people[i];
-        q.dead = dead;
-        q.prison = prison;
-        q.crim = crim;
-        q.emo_see = emo_see;
-        q.sin_see = sin_see;
-        q.emo = std::int8_t(emo);
-        q.suspected = std::int8_t(suspected);
+        q.dead = p.dead;
+        q.prison = p.prison;
+        q.crim = p.crim;
+        q.emo_see = p.emo_see;
+        q.sin_see = p.sin_see;
+        q.emo = std::int8_t(p.emo);
+        q.suspected = std::int8_t(p.suspected);
         q.unused = 0;
-        for (std::size_t k = 0; k < 5; ++k) q.skill_use[k] = std::int16_t(uses[k]);
+        for (std::size_t k = 0; k < 5; ++k) q.skill_use[k] = std::int16_t(p.skill_use[k]);
     }
     std::fill(s.people.begin() + std::ptrdiff_t(quan), s.people.end(), Person{});
     const std::size_t logged = std::min(data.kill_sus.size(), s.kill_sus.size());
