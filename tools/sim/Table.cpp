@@ -51,6 +51,7 @@ void Table::start(const Setting& s, std::uint64_t seed) {
         Data::no_day_limit = s.no_day_limit;
     }
     rng_ = Seeded_rng(seed);  // the app's own draws (music, tips) follow the seed as well
+    app_.logged.clear();      // the log of one game at a time: a run's would grow by megabytes
     engine_.load_scene("Game");
     engine_.discard_changes();
     frame();  // the opening routine: the people, the counters, day 1's murder
