@@ -103,10 +103,18 @@ test('time to an interactive menu beside the same menu as a static page', async 
   const head = html.slice(0, html.indexOf('</head>'))
     .replace(/<link rel="(modulepreload|preload|manifest)"[^>]*>/g, '').replace(/<script[\s\S]*?<\/script>/g, '');
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'bh-static-'));
-  for (const entry of fs.readdirSync(dist)) if (entry !== 'index.html' && !entry.startsWith('index.html.')) fs.symlinkSync(path.join(dist, entry), path.join(dir, entry));
+  // Copies, not links: the server answers no file whose real place is outside its folder.
+  for (const entry of fs.readdirSync(dist)) {
+    if (entry !== 'index.html' && !entry.startsWith('index.html.')) fs.cpSync(path.join(dist, entry), path.join(dir, entry), { recursive: true });
+  }
   // The mark comes from a file of its own: the page's policy allows no inline script.
   fs.writeFileSync(path.join(dir, 'mark.js'), "performance.mark('bh-first-tree');\n");
   fs.writeFileSync(path.join(dir, 'index.html'), `${head}</head><body>${body}<script src="mark.js"></script></body></html>`);
+  // The floor of any menu the game draws: the static copy that also has game.wasm compiled,
+  // preloaded from its head as the page does, and runs none of it.
+  fs.writeFileSync(path.join(dir, 'floor.js'), "WebAssembly.compileStreaming(fetch('game.wasm')).then(() => performance.mark('bh-first-tree'));\n");
+  fs.writeFileSync(path.join(dir, 'floor.html'), `${head}<link rel="preload" href="game.wasm" as="fetch" crossorigin></head>`
+    + `<body>${body}<script src="floor.js"></script></body></html>`);
   const still = await serve(dir);
 
   context = await stage.browser.newContext({ viewport: phone, locale: 'en-US', serviceWorkers: 'block' });
@@ -124,6 +132,7 @@ test('time to an interactive menu beside the same menu as a static page', async 
   };
   const game = await median(stage.server.url + '?seed=1');
   const copy = await median(still.url);
+  const floor = await median(still.url + 'floor.html');
   const cold = async (url) => {
     const c = await stage.browser.newContext({ viewport: phone, locale: 'en-US', serviceWorkers: 'block' });
     const p = await c.newPage();
@@ -139,7 +148,8 @@ test('time to an interactive menu beside the same menu as a static page', async 
   fs.rmSync(dir, { recursive: true, force: true });
   assert.ok(game > 0 && copy > 0);
   console.log(`menu interactive after navigation, median of 7: game ${game.toFixed(1)} ms, static copy ${copy.toFixed(1)} ms, `
-    + `ratio ${(game / copy).toFixed(2)} (target <= 1.5); first visit: ${coldGame.toFixed(1)} ms / ${coldCopy.toFixed(1)} ms`);
+    + `ratio ${(game / copy).toFixed(2)} (target <= 1.5); first visit: ${coldGame.toFixed(1)} ms / ${coldCopy.toFixed(1)} ms; `
+    + `the static copy that only compiles game.wasm: ${floor.toFixed(1)} ms, ratio ${(floor / copy).toFixed(2)}`);
 });
 
 test('after the first visit every language plays offline', async () => {
