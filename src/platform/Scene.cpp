@@ -119,7 +119,7 @@ void Scene::attach(Node& node, std::unique_ptr<Behaviour> owned) {
     b->node_ = &node;
     b->scene_ = this;
     node.behaviours_.push_back(b);
-    for (Node* n = &node; n; n = n->parent_) ++n->behaviours_below_;
+    for (Node* n = &node; n; n = n->away_ ? nullptr : n->parent_) ++n->behaviours_below_;  // a window put away counts for itself
     behaviours_.push_back(std::move(owned));
     if (loading_) return;
     b->awoken_ = true;
@@ -215,7 +215,7 @@ void Scene::destroy(Node& node) {
         std::erase_if(away_, [&node](const Away& a) { return a.node == &node; });
     } else {
         if (node.parent_) node.parent_->children_.remove(&node);
-        for (Node* n = node.parent_; n; n = n->parent_) n->behaviours_below_ -= node.behaviours_below_;
+        for (Node* n = node.parent_; n; n = n->away_ ? nullptr : n->parent_) n->behaviours_below_ -= node.behaviours_below_;
         destroyed.push_back(node.id_);
     }
     destroy_rec(node);
@@ -225,7 +225,7 @@ void Scene::destroy(Node& node) {
 void Scene::put_away(Node& node) {
     if (!node.alive_ || !node.parent_ || node.away_) return;
     node.parent_->children_.remove(&node);
-    for (Node* n = node.parent_; n; n = n->parent_) n->behaviours_below_ -= node.behaviours_below_;
+    for (Node* n = node.parent_; n; n = n->away_ ? nullptr : n->parent_) n->behaviours_below_ -= node.behaviours_below_;
     destroyed.push_back(node.id_);
     if (away_.empty()) away_.reserve(16);
     away_.push_back({&node, batch_, node.active_});
@@ -241,7 +241,7 @@ Node* Scene::bring_back(Node& parent, std::string_view name) {
         n.away_ = false;
         away_.erase(std::next(it).base());
         parent.children_.push_back(&n);
-        for (Node* p = &parent; p; p = p->parent_) p->behaviours_below_ += n.behaviours_below_;
+        for (Node* p = &parent; p; p = p->away_ ? nullptr : p->parent_) p->behaviours_below_ += n.behaviours_below_;
         report_made(n);
         if (n.shown()) call_shown(n);
         return &n;

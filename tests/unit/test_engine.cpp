@@ -324,3 +324,33 @@ TEST_F(EngineTest, ExtraHandlersAndFirstShowBuildsBelongToTheirNode) {
     EXPECT_EQ(held.use_count(), 1) << "what a dead node's handlers and builder held is let go";
 }
 }  // namespace
+
+namespace {
+// What happens inside a window put away stays there: the tree above it keeps its counts, so
+// showing the screen still reaches the behaviours it holds.
+TEST_F(EngineTest, ChangesInsideAWindowPutAwayLeaveTheTreeAsItWas) {
+    engine.add_scene("S", [](Scene& s) {
+        Node& canvas = build::panel(s.root(), "canvas");
+        Node& screen = build::panel(canvas, "screen");
+        s.add<Probe>(screen, "screen");
+    });
+    engine.load_scene("S");
+    Scene& s = *engine.scene();
+    Node& canvas = *s.find("canvas");
+    Node& win = build::panel(canvas, "win");
+    Node& row = build::panel(win, "row");
+    s.add<Probe>(row, "row");
+    engine.discard_changes();
+    s.put_away(win);
+    s.destroy(row);  // while away
+    engine.frame(0.01f);
+    log_.clear();
+    canvas.set_active(false);
+    canvas.set_active(true);
+    EXPECT_EQ(log_, (std::vector<std::string>{"screen.shown"}));
+    s.add<Probe>(win, "late");  // while away: not shown
+    engine.discard_changes();
+    ASSERT_EQ(s.bring_back(canvas, "win"), &win);
+    EXPECT_EQ(log_, (std::vector<std::string>{"screen.shown", "late.awake", "late.shown"})) << "shown with the window";
+}
+}  // namespace
