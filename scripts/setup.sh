@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ emscripten nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev
-          libbenchmark-dev clang-14 libclang-rt-14-dev nodejs npm chromium fonts-noto-core fonts-noto-cjk ffmpeg)
+          libbenchmark-dev libgoogle-perftools-dev clang-14 libclang-rt-14-dev nodejs npm chromium fonts-noto-core fonts-noto-cjk ffmpeg)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

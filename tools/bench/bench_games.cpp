@@ -9,9 +9,15 @@ void BM_WholeGames(benchmark::State& state) {
     Setting setting;
     setting.mission = int(state.range(0));
     Sim sim;
+    // Runs of eight, as bh_sim plays them: the first game of every eight ends with the poke that
+    // opens a dossier, the others with the poke at the controls only.
+    constexpr std::uint64_t run = 8;
     std::uint64_t seed = 1;
-    for (auto _ : state) benchmark::DoNotOptimize(sim.Run(setting, seed++, 1));
-    state.counters["games_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sim.Run(setting, seed, run));
+        seed += run;
+    }
+    state.counters["games_per_second"] = benchmark::Counter(double(state.iterations() * run), benchmark::Counter::kIsRate);
     if (!sim.checks().ok()) state.SkipWithError(sim.checks().first_fault().c_str());
 }
 }  // namespace
