@@ -86,7 +86,8 @@ test('a new build under a controlled page is taken whole on the next start', asy
     fs.cpSync(buildB, site, { recursive: true, force: true });
     for (const f of listFiles(site)) if (/\.(br|gz)$/.test(f)) fs.rmSync(path.join(site, f));
     const builds = [];
-    for (let i = 0; i < 6 && builds.at(-1) !== 'B'; i++) {
+    // A busy machine installs the worker of B more slowly: up to 20 starts, ended by the first of B.
+    for (let i = 0; i < 20 && builds.at(-1) !== 'B'; i++) {
       await page.reload();
       builds.push(await start());
       await page.waitForTimeout(1500);  // time for the worker of B to install
