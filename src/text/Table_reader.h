@@ -2,7 +2,6 @@
 // start reads two of them (the base and the chosen language) before the first menu.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,27 +20,4 @@ public:
     // True when `json` is one JSON object of that shape, and nothing else follows it. Strict
     // JSON: escapes as the standard has them, no control characters or broken UTF-8 in a string.
     static bool Read(std::string_view json, const Handler& handler);
-
-private:
-    explicit Table_reader(std::string_view json) : s_(json) {}
-
-    bool file(const Handler& handler);
-    bool table(const Handler& handler);
-    bool key();                         // `"name" :` and the blanks around it, into key_
-    bool after_member(bool& closed);    // `,` or, setting `closed`, the object's `}`
-    bool skip_value();
-    bool string(std::string& out);
-    bool escape(std::string& out);
-    bool hex4(unsigned& out);
-    bool utf8(std::string& out);
-    bool number();
-    bool literal(std::string_view word);
-    void blanks();
-    bool take(char c);
-    bool at_end() const { return i_ >= s_.size(); }
-    char peek() const { return at_end() ? '\0' : s_[i_]; }
-
-    std::string_view s_;
-    std::size_t i_ = 0;
-    std::string key_;
 };
