@@ -24,8 +24,10 @@ globalThis.bhHost = {
 
 const { default: createGameModule } = await import(pathToFileURL(path.join(dir, 'game.js')).href);
 const module = await createGameModule({ wasmBinary: fs.readFileSync(path.join(dir, 'game.wasm')) });
-const english = fs.readFileSync(path.resolve('src/text/lang/en.json'), 'utf8');
-module.addLanguage('en', english);
+// Handed over as the page does: the file's bytes written into the game's memory.
+const english = fs.readFileSync(path.resolve('src/text/lang/en.json'));
+module.tableRoom(english.length).set(english);
+module.addLanguageFromRoom('en');
 
 const median = (xs) => xs.sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 // Ids of the nodes a batch created, by name.

@@ -166,12 +166,10 @@ std::string text_row(const std::string& code, const std::string& table, int row)
     return {};
 }
 
-// The table the page fetched with the game, before `start`; false when it is not a good table.
-bool add_language(const std::string& code, const std::string& text) { return Txt::Add_language(code, text); }
-
-// The same for a table the page hands over as the file's bytes, written straight into this room:
-// a text passed as a string is converted character by character on the page's side, which costs
-// the start more than reading the table does.
+// The table the page fetched with the game, before `start`, handed over as the file's bytes
+// written straight into this room (a text passed as a string is converted character by character
+// on the page's side, which costs the start more than reading the table does); false when it is
+// not a good table.
 std::string incoming_table;
 val table_room(int size) {
     incoming_table.assign(std::size_t(size > 0 ? size : 0), '\0');
@@ -224,7 +222,6 @@ EMSCRIPTEN_BINDINGS(blackthorn_house) {
     emscripten::function("start", &start);
     emscripten::function("stop", &stop);
     emscripten::function("textRow", &text_row);
-    emscripten::function("addLanguage", &add_language);
     emscripten::function("tableRoom", &table_room);
     emscripten::function("addLanguageFromRoom", &add_language_from_room);
     emscripten::function("fileLoaded", &file_loaded);
