@@ -119,7 +119,7 @@ void Scene::attach(Node& node, std::unique_ptr<Behaviour> owned) {
     b->node_ = &node;
     b->scene_ = this;
     node.behaviours_.push_back(b);
-    for (Node* n = &node; n; n = n->away_ ? nullptr : n->parent_) ++n->behaviours_below_;  // a window put away counts for itself
+    count_behaviours(&node, 1);
     behaviours_.push_back(std::move(owned));
     if (loading_) return;
     b->awoken_ = true;
@@ -215,17 +215,21 @@ void Scene::destroy(Node& node) {
         std::erase_if(away_, [&node](const Away& a) { return a.node == &node; });
     } else {
         if (node.parent_) node.parent_->children_.remove(&node);
-        for (Node* n = node.parent_; n; n = n->away_ ? nullptr : n->parent_) n->behaviours_below_ -= node.behaviours_below_;
+        count_behaviours(node.parent_, -node.behaviours_below_);
         destroyed.push_back(node.id_);
     }
     destroy_rec(node);
     has_garbage_ = true;
 }
 
+void Scene::count_behaviours(Node* from, int delta) {
+    for (Node* n = from; n; n = n->away_ ? nullptr : n->parent_) n->behaviours_below_ += delta;
+}
+
 void Scene::put_away(Node& node) {
     if (!node.alive_ || !node.parent_ || node.away_) return;
     node.parent_->children_.remove(&node);
-    for (Node* n = node.parent_; n; n = n->away_ ? nullptr : n->parent_) n->behaviours_below_ -= node.behaviours_below_;
+    count_behaviours(node.parent_, -node.behaviours_below_);
     destroyed.push_back(node.id_);
     if (away_.empty()) away_.reserve(16);
     away_.push_back({&node, batch_, node.active_});
@@ -241,7 +245,7 @@ Node* Scene::bring_back(Node& parent, std::string_view name) {
         n.away_ = false;
         away_.erase(std::next(it).base());
         parent.children_.push_back(&n);
-        for (Node* p = &parent; p; p = p->away_ ? nullptr : p->parent_) p->behaviours_below_ += n.behaviours_below_;
+        count_behaviours(&parent, n.behaviours_below_);
         report_made(n);
         if (n.shown()) call_shown(n);
         return &n;

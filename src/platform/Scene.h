@@ -100,6 +100,9 @@ private:
     void destroy_rec(Node& node);
     void call_shown(Node& node);
     void report_made(Node& node);  // the subtree as created in this batch, with its set fields
+    // Adds `delta` to the behaviour counts of `from` and the nodes above it, up to the root or to
+    // a window put away (which counts for itself until it is brought back).
+    static void count_behaviours(Node* from, int delta);
     // What few nodes carry, kept here so that every node is smaller: press handlers beyond the
     // first, and the children to build when a node is first shown.
     std::function<void(Node&)> take_build(Node& node);
