@@ -64,12 +64,12 @@ inline Node& named(Node& n, const std::vector<Txt::Row>& table, int row) {
 }
 
 // The round X of a window, named "close" in the scene's language.
-inline Node& close_button(Node& parent, std::string name, std::function<void()> on_press) {
-    return named(icon_button(parent, std::move(name), "icon/close", std::move(on_press)), Txt::loc_plus, label_rows::close);
+inline Node& close_button(Node& parent, std::string_view name, std::function<void()> on_press) {
+    return named(icon_button(parent, name, "icon/close", std::move(on_press)), Txt::loc_plus, label_rows::close);
 }
 
-inline std::string indexed(std::string_view name, int i) {
-    return std::string(name) + "[" + std::to_string(i) + "]";
-}
+// "name[i]". Kept for the whole run: a scene that builds the same numbered widgets again
+// neither formats the name nor looks it up again.
+std::string_view indexed(std::string_view name, int i);
 
 }  // namespace build

@@ -1,13 +1,39 @@
 // What both scenes hold: the game state with its sounds and music, and the shared windows.
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include "game/Data.h"
 #include "game/Info_win.h"
 #include "game/Sound_toggle.h"
 #include "platform/Engine.h"
+#include "platform/Names.h"
 #include "scenes/Asset_list.h"
 #include "scenes/Build.h"
 #include "scenes/Scenes.h"
 
 using namespace build;
+
+std::string_view build::indexed(std::string_view name, int i) {
+    // Callers name their widgets with literals: the name's address and the number find the
+    // made text, which is checked, as an address can be reused.
+    struct Made {
+        const char* name = nullptr;
+        int i = -1;
+        std::string_view text;
+    };
+    static std::array<Made, 512> made;
+    Made& m = made[((reinterpret_cast<std::uintptr_t>(name.data()) >> 3) + std::size_t(i) * 61) % made.size()];
+    if (m.name == name.data() && m.i == i && m.text.size() > name.size() && m.text.compare(0, name.size(), name) == 0 &&
+        m.text[name.size()] == '[')
+        return m.text;
+    std::string text(name);
+    text += '[';
+    text += std::to_string(i);
+    text += ']';
+    m = {name.data(), i, *stored_name(text)};
+    return m.text;
+}
 
 void register_scenes(Engine& engine) {
     engine.add_scene("Main", build_main);

@@ -48,8 +48,8 @@ Suspect& person_card(Node& parent, int num) {
     return s;
 }
 
-Skill& skill_button(Node& parent, std::string name, int num, bool on_sus, Inter& inter) {
-    Node& b = button(parent, std::move(name), {});
+Skill& skill_button(Node& parent, std::string_view name, int num, bool on_sus, Inter& inter) {
+    Node& b = button(parent, name, {});
     Skill& s = parent.scene().add<Skill>(b);
     b.on_press([&s] { s.Use(); });
     s.num = num;
@@ -325,8 +325,8 @@ void result_window(Node& screen, Inter& inter) {
 }
 
 // A person in a case-file row: portrait and name.
-Node& case_person(Node& row, std::string name) {
-    Node& who = panel(row, std::move(name));
+Node& case_person(Node& row, std::string_view name) {
+    Node& who = panel(row, name);
     image(who, "case_face");
     label(who, "case_name");
     return who;

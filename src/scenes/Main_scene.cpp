@@ -66,8 +66,8 @@ void case_window(Node& canvas, Main_screen& ms) {
 }
 
 // A menu button: an icon and a fixed label.
-Node& menu_button(Node& parent, std::string name, const char* icon, int row, std::function<void()> on_press) {
-    Node& b = button(parent, std::move(name), std::move(on_press), part_image | part_text);
+Node& menu_button(Node& parent, std::string_view name, const char* icon, int row, std::function<void()> on_press) {
+    Node& b = button(parent, name, std::move(on_press), part_image | part_text);
     b.set_picture(icon);
     parent.scene().add<Localizate_plus>(b, row);
     return b;

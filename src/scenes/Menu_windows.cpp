@@ -19,8 +19,8 @@ using namespace build;
 namespace {
 
 // A small icon that opens the help of icon `num`.
-Node& icon_help(Node& parent, std::string name, const char* picture, Data& d, int num) {
-    return named(icon_button(parent, std::move(name), picture, [&d, num] { d.Icon_info(num); }), Txt::icons_title, num);
+Node& icon_help(Node& parent, std::string_view name, const char* picture, Data& d, int num) {
+    return named(icon_button(parent, name, picture, [&d, num] { d.Icon_info(num); }), Txt::icons_title, num);
 }
 
 
@@ -52,8 +52,8 @@ struct Stepper {
     Node& what;
     Node& value;
 };
-Stepper stepper(Node& parent, std::string name, const std::function<void(bool)>& change) {
-    Node& row = panel(parent, std::move(name));
+Stepper stepper(Node& parent, std::string_view name, const std::function<void(bool)>& change) {
+    Node& row = panel(parent, name);
     Node& what = panel(row, "what");
     button(row, "minus", [change] { change(false); }, part_text).set_text("\u2212");
     Node& value = label(row, "value");

@@ -15,7 +15,7 @@ namespace {
 constexpr int row_later = 0, row_yes = 1, row_no = 2, row_share = 3, row_review = 14, row_install = 31, row_reward = 24;
 
 // A prompt: a dialog box with its picture, a title, a text and the keys it pays.
-Node& prompt(Node& parent, std::string name, const char* picture, int title_row, int text_row, int keys) {
+Node& prompt(Node& parent, std::string_view name, const char* picture, int title_row, int text_row, int keys) {
     Node& pan = panel(parent, name, false);
     Node& box = panel(pan, "prompt_box");
     image(box, "prompt_im", picture);
@@ -30,9 +30,9 @@ Node& prompt(Node& parent, std::string name, const char* picture, int title_row,
     return pan;
 }
 
-Node& prompt_button(Node& pan, std::string name, int row, std::function<void()> on_press) {
+Node& prompt_button(Node& pan, std::string_view name, int row, std::function<void()> on_press) {
     Node& buttons = *pan.find("prompt_buttons");
-    Node& b = button(buttons, std::move(name), std::move(on_press), part_text);
+    Node& b = button(buttons, name, std::move(on_press), part_text);
     b.scene().add<Localizate_plus>(b, row);
     return b;
 }
