@@ -1,6 +1,7 @@
 #include "investigation/Inter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "game/Currency.h"
 #include "game/Data.h"
@@ -277,5 +278,9 @@ std::string Inter::Name_gen(bool man) {
     const auto& first = man ? name_man : name_woman;
     const char* a = first[std::size_t(engine().rng().range(0, 22))];
     const char* b = surname[std::size_t(engine().rng().range(0, 44))];
-    return std::string(a) + " " + b;
+    const std::size_t na = std::strlen(a), nb = std::strlen(b);
+    std::string name;
+    name.reserve(na + 1 + nb);  // one allocation for the whole name
+    name.append(a, na).append(1, ' ').append(b, nb);
+    return name;
 }
