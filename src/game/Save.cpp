@@ -320,8 +320,24 @@ std::string Save::To_json() const {
 }
 
 Save::Read Save::From_json(std::string_view text, const Save& fresh, Save& out) {
+    // Every scene start reads the record, mostly the very text it read the last time: that
+    // text, against the same fresh record, is the same record.
+    struct Last_read {
+        std::string text;
+        Save fresh, read;
+        bool held = false;
+    };
+    static Last_read last;
+    if (last.held && last.text == text && last.fresh == fresh) {
+        out = last.read;
+        return Read::ok;
+    }
     Save as_written;
     if (Written_form(text).read(fresh, as_written)) {
+        last.text.assign(text);
+        last.fresh = fresh;
+        last.read = as_written;
+        last.held = true;
         out = std::move(as_written);
         return Read::ok;
     }

@@ -21,6 +21,7 @@ struct Save {
 
     // Keys in field order, nothing else.
     std::string To_json() const;
+    friend bool operator==(const Save&, const Save&) = default;
 
     enum class Read { ok, repaired, unreadable };
     // Reads text into a record, keeping every field that can be read. Missing keys take their

@@ -216,6 +216,29 @@ TEST(Save, ARecordAsWrittenReadsAsTheSameTextWithSpaces) {
     EXPECT_EQ(out.medal, 2147483647);
 }
 
+TEST(Save, TheSameTextReadAgainIsTheSameRecordAndOnlyAgainstTheSameFreshOne) {
+    const std::string stars = "2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1";
+    const std::string text = R"({"miss_rezult":[)" + stars + R"(],"skill_eff":[1.0,1.1,1.0,1.0,1.0],"key":4,"medal":9,)"
+                             R"("review_status":0,"share_status":0,"inst_status":0,"pl_level_open":true,"start_message":true})";
+    Save fresh;
+    fresh.miss_rezult.assign(30, 0);
+    fresh.skill_eff.assign(5, 1.0f);
+    Save first, again, other, shorter;
+    ASSERT_EQ(Save::From_json(text, fresh, first), Save::Read::ok);
+    EXPECT_EQ(first.medal, 9);
+    EXPECT_EQ(Save::From_json(new_record, fresh, other), Save::Read::ok);  // another text between
+    EXPECT_EQ(other.medal, 0);
+    EXPECT_EQ(Save::From_json(text, fresh, again), Save::Read::ok);
+    EXPECT_TRUE(again == first);
+    // A record of another shape reads the same text as a damaged one.
+    Save fewer_missions = fresh;
+    fewer_missions.miss_rezult.assign(29, 0);
+    EXPECT_EQ(Save::From_json(text, fewer_missions, shorter), Save::Read::repaired);
+    EXPECT_EQ(shorter.miss_rezult.size(), 29u);
+    EXPECT_EQ(Save::From_json(text, fresh, again), Save::Read::ok);
+    EXPECT_TRUE(again == first);
+}
+
 TEST(Save, UnreadableTextFallsBackToTheLastGoodOne) {
     Harness::Store store;
     {
