@@ -14,51 +14,58 @@ Snapshot Snapshot::Of(const Data& data, const Inter& inter) {
     return s;
 }
 
-void Snapshot::Take(const Data& data, const Inter& inter) {
-    Snapshot& s = *this;  // taken after every step: filled field by field, the unused places zeroed once
-    s.people_quan = int(std::min<std::size_t>(data.suspect.size(), s.people.size()));
-    const std::size_t quan = std::size_t(s.people_quan);
+namespace {
+// Field by field into place: a person built aside and then copied costs twice the stores.
+void copy_person(const Suspect& p, Snapshot::Person& q) {
+    q.prison = p.prison;
+    q.dead = p.dead;
+    q.sin_see = p.sin_see;
+    q.emo_see = p.emo_see;
+    q.crim = p.crim;
+    q.emo = p.emo;
+    q.suspected = p.suspected;
+    q.skill_use = p.skill_use;
+}
+
+bool same_bytes(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
+bool same_person(const Snapshot::Person& a, const Snapshot::Person& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
+void Snapshot::Take_step(const Data& data, const Inter& inter) {
+    people_quan = int(std::min<std::size_t>(data.suspect.size(), people.size()));
     // The sources read once: a store into this snapshot could otherwise be the game's state.
     const Suspect* const* const cast = data.suspect.data();
-    for (std::size_t i = 0; i < quan; ++i) {
-        const Suspect& p = *cast[i];
-        auto& q = s.people[i];
-        q.dead = p.dead;
-        q.prison = p.prison;
-        q.crim = p.crim;
-        q.emo_see = p.emo_see;
-        q.sin_see = p.sin_see;
-        q.emo = std::int8_t(p.emo);
-        q.suspected = std::int8_t(p.suspected);
-        q.unused = 0;
-        for (std::size_t k = 0; k < 5; ++k) q.skill_use[k] = std::int16_t(p.skill_use[k]);
-    }
-    std::fill(s.people.begin() + std::ptrdiff_t(quan), s.people.end(), Person{});
-    const std::size_t logged = std::min(data.kill_sus.size(), s.kill_sus.size());
+    for (std::size_t i = 0, quan = std::size_t(people_quan); i < quan; ++i) copy_person(*cast[i], people[i]);
+    murders = Murders(data);
+    const std::size_t stocks = data.skill_quan.size();
+    for (std::size_t k = 0; k < skill_quan.size(); ++k) skill_quan[k] = k < stocks ? data.skill_quan[k] : 0;
+    day = data.day;
+    actions_last = data.actions_last;
+    medal = data.save.medal;
+    over = inter.Over();
+    night = inter.Night_running();
+}
+
+void Snapshot::Take(const Data& data, const Inter& inter) {
+    Take_step(data, inter);
+    std::fill(people.begin() + people_quan, people.end(), Person{});
+    const std::size_t logged = std::min(data.kill_sus.size(), kill_sus.size());
     const std::size_t seen = std::min(logged, data.kill_motiv_see.size());
-    const int* const log = data.kill_sus.data();
-    for (std::size_t j = 0; j < logged; ++j) s.kill_sus[j] = std::int8_t(log[j]);
-    std::fill(s.kill_sus.begin() + std::ptrdiff_t(logged), s.kill_sus.end(), std::int8_t(30));
-    std::copy_n(data.kill_motiv_see.begin(), seen, s.kill_motiv_see.begin());
-    std::fill(s.kill_motiv_see.begin() + std::ptrdiff_t(seen), s.kill_motiv_see.end(), false);
-    const std::size_t stocks = std::min(data.skill_quan.size(), s.skill_quan.size());
-    for (std::size_t k = 0; k < stocks; ++k) s.skill_quan[k] = data.skill_quan[k];
-    std::fill(s.skill_quan.begin() + std::ptrdiff_t(stocks), s.skill_quan.end(), 0);
-    s.day = data.day;
-    s.actions_last = data.actions_last;
-    s.actions_buy = data.actions_buy;
-    s.medal = data.save.medal;
-    s.medal_spend = data.medal_spend;
-    s.rez_medals = data.rez_medals;
-    s.rez_keys = data.rez_keys;
-    s.over = inter.Over();
-    s.night = inter.Night_running();
+    std::transform(data.kill_sus.begin(), data.kill_sus.begin() + std::ptrdiff_t(logged), kill_sus.begin(),
+                   [](int v) { return std::int8_t(v); });
+    std::fill(kill_sus.begin() + std::ptrdiff_t(logged), kill_sus.end(), std::int8_t(30));
+    std::copy_n(data.kill_motiv_see.begin(), seen, kill_motiv_see.begin());
+    std::fill(kill_motiv_see.begin() + std::ptrdiff_t(seen), kill_motiv_see.end(), false);
+    actions_buy = data.actions_buy;
+    medal_spend = data.medal_spend;
+    rez_medals = data.rez_medals;
+    rez_keys = data.rez_keys;
 }
 
 bool operator==(const Snapshot& a, const Snapshot& b) {
     // Field by field, with the arrays as bytes: one comparison after every poke at a decided game.
     static_assert(std::has_unique_object_representations_v<Snapshot::Person>);
-    const auto same = [](const auto& x, const auto& y) { return std::memcmp(x.data(), y.data(), sizeof x) == 0; };
+    const auto same = [](const auto& x, const auto& y) { return same_bytes(x.data(), y.data(), sizeof x); };
     return a.people_quan == b.people_quan && same(a.people, b.people) && same(a.kill_sus, b.kill_sus) &&
            same(a.kill_motiv_see, b.kill_motiv_see) && same(a.skill_quan, b.skill_quan) && a.day == b.day &&
            a.actions_last == b.actions_last && a.actions_buy == b.actions_buy && a.medal == b.medal &&
@@ -66,8 +73,12 @@ bool operator==(const Snapshot& a, const Snapshot& b) {
            a.over == b.over && a.night == b.night;
 }
 
-int Snapshot::Murders() const {
-    return int(std::count_if(kill_sus.begin(), kill_sus.end(), [](std::int8_t v) { return v != 30; }));
+int Snapshot::Murders(const Data& data) {
+    const std::size_t logged = std::min(data.kill_sus.size(), places);
+    const int* const log = data.kill_sus.data();
+    int murders = 0;  // an int count, not count_if's: four entries at a time
+    for (std::size_t j = 0; j < logged; ++j) murders += log[j] != 30;
+    return murders;
 }
 
 Checks::Checks() {
@@ -89,12 +100,22 @@ void Checks::Broke(Rule& r, const std::string& what) {
         first_fault_ = std::string(r.name) + ": " + what + " (house " + std::to_string(seed_) + ")";
 }
 
+void Checks::count_gone() {
+    const Snapshot& s = last();
+    dead_quan_ = gone_quan_ = 0;
+    for (std::size_t i = 0; i < std::size_t(s.people_quan); ++i) {
+        dead_quan_ += s.people[i].dead;
+        gone_quan_ += s.people[i].dead || s.people[i].prison;
+    }
+}
+
 void Checks::Begin(const Data& data, const Inter& inter, std::uint64_t seed) {
     seed_ = seed;
     Snapshot& last_ = last();
-    last_.Take(data, inter);
+    last_.Take_step(data, inter);
+    count_gone();
     // The opening routine has run: exactly day 1's murder, of an innocent.
-    Check(one_murder, last_.Murders() == 1 && last_.day == 1, [&] { return "the opening made " + std::to_string(last_.Murders()) + " murders"; });
+    Check(one_murder, last_.murders == 1 && last_.day == 1, [&] { return "the opening made " + std::to_string(last_.murders) + " murders"; });
     bool innocent = true;
     for (int i = 0; i < last_.people_quan; ++i) {
         const auto& p = last_.people[std::size_t(i)];
@@ -105,16 +126,39 @@ void Checks::Begin(const Data& data, const Inter& inter, std::uint64_t seed) {
 
 void Checks::After_step(const Data& data, const Inter& inter) {
     Snapshot& now = other();
-    now.Take(data, inter);
+    now.Take_step(data, inter);
     const Snapshot& was = last();
-    const int murders = now.Murders();
-    const int new_murders = murders - was.Murders();
+    const int murders = now.murders;
+    const int new_murders = murders - was.murders;
+
+    // Only the people who changed in this step are walked. Everyone else keeps every rule about
+    // them (the dead stay dead, the gone unchanged) and their checks are counted as held.
+    const std::size_t quan = std::size_t(now.people_quan);
+    std::array<std::uint8_t, Snapshot::places> walk;
+    std::size_t walk_quan = 0;
+    int held_dead = 0, held_gone = 0;
+    const auto add_walk = [&](std::size_t i) { walk[walk_quan++] = std::uint8_t(i); };
+    if (was.people_quan == now.people_quan) {
+        held_dead = dead_quan_;
+        held_gone = gone_quan_;
+        if (!same_bytes(was.people.data(), now.people.data(), quan * sizeof(Snapshot::Person)))
+            for (std::size_t i = 0; i < quan; ++i)
+                if (!same_person(was.people[i], now.people[i])) {
+                    add_walk(i);
+                    held_dead -= was.people[i].dead;
+                    held_gone -= was.people[i].dead || was.people[i].prison;
+                }
+    } else {
+        for (std::size_t i = 0; i < quan; ++i) add_walk(i);
+    }
 
     // Victims: whoever died in this step was alive, free and innocent just before.
+    rules_[victim].checked += std::uint64_t(held_dead);
     int died = 0;
-    for (int i = 0; i < now.people_quan; ++i) {
-        const auto& a = was.people[std::size_t(i)];
-        const auto& b = now.people[std::size_t(i)];
+    for (std::size_t w = 0; w < walk_quan; ++w) {
+        const std::size_t i = walk[w];
+        const auto& a = was.people[i];
+        const auto& b = now.people[i];
         if (b.dead && !a.dead) {
             ++died;
             Check(victim, !a.crim && !a.prison, [&] { return "person " + std::to_string(i) + " was murdered though a killer"; });
@@ -131,12 +175,22 @@ void Checks::After_step(const Data& data, const Inter& inter) {
     }
 
     // The dead and the arrested: their emotion, flaw and evidence stay as they were.
-    for (int i = 0; i < now.people_quan; ++i) {
-        const auto& a = was.people[std::size_t(i)];
-        const auto& b = now.people[std::size_t(i)];
+    rules_[dead_unknown].checked += std::uint64_t(held_gone);
+    for (std::size_t w = 0; w < walk_quan; ++w) {
+        const std::size_t i = walk[w];
+        const auto& a = was.people[i];
+        const auto& b = now.people[i];
         if (!a.dead && !a.prison) continue;
         Check(dead_unknown, a.emo_see == b.emo_see && a.sin_see == b.sin_see && a.emo == b.emo && a.suspected == b.suspected, [&] { return "person " + std::to_string(i) + " changed after leaving the game"; });
     }
+    // The counts for the snapshot that becomes the last.
+    for (std::size_t w = 0; w < walk_quan; ++w) {
+        const auto& b = now.people[walk[w]];
+        held_dead += b.dead;
+        held_gone += b.dead || b.prison;
+    }
+    dead_quan_ = held_dead;
+    gone_quan_ = held_gone;
 
     // The day limit: lost at the first verdict after the last day, never before, never later.
     // A small own game can begin past its limit: day 1 is played all the same, and its first
@@ -195,4 +249,5 @@ void Checks::After_decided(const Data& data, const Inter& inter, const Snapshot&
     now.Take(data, inter);
     Check(decided, now == at_end, [&] { return "day " + std::to_string(at_end.day) + ": a tap or a frame changed a decided game"; });
     advance();
+    count_gone();
 }

@@ -12,25 +12,34 @@ class Inter;
 // What the rules may change, copied at one moment.
 struct Snapshot {
     struct Person {
-        bool dead, prison, crim, emo_see, sin_see;
-        std::int8_t emo, suspected;
-        std::int8_t unused;  // always 0: a person is compared as its bytes
-        std::array<std::int16_t, 5> skill_use;
+        // The four flags lie in this order in the game's person too: read and stored as one word.
+        bool prison, dead, sin_see, emo_see;
+        bool crim;
+        std::array<bool, 3> unused{};  // never written: a person is compared as its bytes
+        int emo, suspected;
+        std::array<int, 5> skill_use;
         friend bool operator==(const Person&, const Person&) = default;
     };
-    // Fixed sizes, so a copy after every step costs no allocation; `Of` fills every field.
-    std::array<Person, 20> people;
+    // Fixed sizes, so a copy after every step costs no allocation.
+    static constexpr std::size_t places = 20;  // the most people a house holds, so the most murders
+    std::array<Person, places> people{};
     int people_quan;
-    std::array<std::int8_t, 20> kill_sus;
-    std::array<bool, 20> kill_motiv_see;
+    int murders;
     std::array<int, 5> skill_quan;
-    int day, actions_last, actions_buy, medal, medal_spend, rez_medals, rez_keys;
+    int day, actions_last, medal;
     bool over, night;
+    // Read only by the comparison of a decided game: `Take` fills them, `Take_step` leaves them.
+    std::array<std::int8_t, places> kill_sus;
+    std::array<bool, places> kill_motiv_see;
+    int actions_buy, medal_spend, rez_medals, rez_keys;
     friend bool operator==(const Snapshot& a, const Snapshot& b);
 
     static Snapshot Of(const Data& data, const Inter& inter);
-    void Take(const Data& data, const Inter& inter);  // as Of, into this one
-    int Murders() const;
+    void Take(const Data& data, const Inter& inter);       // as Of, into this one
+    // What the checks after a step read: the people (the first `people_quan`), the murders, the
+    // stocks and the counters.
+    void Take_step(const Data& data, const Inter& inter);
+    static int Murders(const Data& data);  // entries of the murder log
 };
 
 class Checks {
@@ -74,6 +83,10 @@ private:
     Snapshot& last() { return snaps_[last_i_]; }
     Snapshot& other() { return snaps_[1 - last_i_]; }
     void advance() { last_i_ = 1 - last_i_; }
+    // The dead, and the dead or arrested, of the last snapshot: the checks about an unchanged
+    // person hold, and are counted without a walk.
+    int dead_quan_ = 0, gone_quan_ = 0;
+    void count_gone();
     std::uint64_t seed_ = 0;
     std::string first_fault_;
 };

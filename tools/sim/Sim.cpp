@@ -31,7 +31,7 @@ Tally Sim::Run(const Setting& setting, std::uint64_t seed, std::uint64_t games) 
         }
         ++t.games;
         t.days += std::uint64_t(data.day);
-        t.murders += std::uint64_t(Snapshot::Of(data, table_.inter()).Murders());
+        t.murders += std::uint64_t(Snapshot::Murders(data));
         t.medals += std::uint64_t(data.rez_medals);
         t.keys += std::uint64_t(data.rez_keys);
         if (data.Last_crim() == 0) {
