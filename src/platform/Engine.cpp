@@ -192,17 +192,27 @@ std::string Engine::take_changes_json() {
     }
     if (scene_) {
         Scene& s = *scene_;
-        for (int id : s.created) {
-            Node* n = s.node_by_id(id);
+        for (const Scene::Made& m : s.created) {
+            Node* n = s.node_by_id(m.id);
             if (!n) continue;
+            const std::string parent = std::to_string(n->parent() ? n->parent()->id() : 0);
+            if (m.back) {
+                op(10);
+                out += ',' + std::to_string(m.id) + ',' + parent + ']';
+                continue;
+            }
             op(1);
-            out += ',' + std::to_string(id) + ',' + std::to_string(n->parent() ? n->parent()->id() : 0) + ',';
+            out += ',' + std::to_string(m.id) + ',' + parent + ',';
             put_string(out, n->name());
             out += ',' + std::to_string(n->parts()) + ']';
         }
+        for (int id : s.put_aside) {
+            if (!s.node_by_id(id)) continue;  // destroyed since: that goes below
+            op(9);
+            out += ',' + std::to_string(id) + ']';
+        }
         for (int id : s.destroyed) {
-            // The host never saw a node made and destroyed since the last batch; one made and put
-            // away was just reported made, so it goes again.
+            // The host never saw a node made and destroyed since the last batch.
             if (id >= batch_first_id_ && !s.node_by_id(id)) continue;
             op(2);
             out += ',' + std::to_string(id) + ']';
@@ -211,7 +221,6 @@ std::string Engine::take_changes_json() {
             if (!n->alive()) continue;
             const auto field = [&](Field f) {
                 if (!(n->dirty_ & (1u << unsigned(f)))) return false;
-                if (n->reborn_ && n->at_default(f)) return false;  // made anew: the page starts from the default
                 op(3);
                 out += ',' + std::to_string(n->id()) + ',' + std::to_string(unsigned(f)) + ',';
                 return true;

@@ -83,7 +83,7 @@ public:
     // The changes since the last call, as the page protocol's JSON text.
     std::string take_changes_json();
     void discard_changes();
-    static constexpr int protocol_version = 2;
+    static constexpr int protocol_version = 3;
 
     // What is alive in the whole app: after any number of scene loads, only the current scene.
     struct Live {

@@ -29,38 +29,6 @@ void Node::mark(Field f) {
     }
 }
 
-bool Node::at_default(Field f) const {
-    switch (f) {
-        case Field::active: return active_;
-        case Field::text: return text_.empty();
-        case Field::color: return color_ == colors::white;
-        case Field::font_size: return font_size_ == 0;
-        case Field::best_fit: return !best_fit_;
-        case Field::picture: return picture_.empty();
-        case Field::image_color: return image_color_ == colors::white;
-        case Field::enabled: return enabled_;
-        case Field::interactable: return interactable_;
-        case Field::label: return label_.empty();
-        case Field::checked: return !is_switch_;
-    }
-    return true;
-}
-
-void Node::mark_set_fields() {
-    if (set_ == 0) return;
-    dirty_ |= set_;
-    if (!queued_) {
-        queued_ = true;
-        scene_.changed.push_back(this);
-    }
-}
-
-void Node::mark(Field f, bool set) {
-    const auto b = std::uint16_t(1u << unsigned(f));
-    set_ = set ? std::uint16_t(set_ | b) : std::uint16_t(set_ & ~b);
-    mark(f);
-}
-
 bool Node::shown() const {
     for (const Node* n = this; n; n = n->parent_)
         if (!n->active_ || !n->alive_) return false;
@@ -72,9 +40,13 @@ void Node::set_active(bool on) {
         lazy_ = false;
         if (auto build = scene_.take_build(*this)) build(*this);
     }
+    if (away_) {
+        scene_.set_away_active(*this, on);  // not shown while away, whatever it is set to
+        return;
+    }
     if (active_ == on) return;
     active_ = on;
-    mark(Field::active, !on);
+    mark(Field::active);
     // Only a node that became shown has anything to tell: its parent's path decides it.
     if (on && alive_ && (!parent_ || parent_->shown())) scene_.call_shown(*this);
 }
@@ -82,54 +54,54 @@ void Node::set_active(bool on) {
 void Node::set_text(std::string_view s) {
     if (same_text(text_, s)) return;
     text_.assign(s);
-    mark(Field::text, !text_.empty());
+    mark(Field::text);
 }
 void Node::set_color(Color c) {
     if (color_ == c) return;
     color_ = c;
-    mark(Field::color, !(c == colors::white));
+    mark(Field::color);
 }
 void Node::set_font_size(int size) {
     if (font_size_ == size) return;
     font_size_ = size;
-    mark(Field::font_size, size != 0);
+    mark(Field::font_size);
 }
 void Node::set_best_fit(bool on) {
     if (best_fit_ == on) return;
     best_fit_ = on;
-    mark(Field::best_fit, on);
+    mark(Field::best_fit);
 }
 void Node::set_picture(std::string_view id) {
     if (same_text(picture_, id)) return;
     picture_.assign(id);
-    mark(Field::picture, !picture_.empty());
+    mark(Field::picture);
 }
 void Node::set_image_color(Color c) {
     if (image_color_ == c) return;
     image_color_ = c;
-    mark(Field::image_color, !(c == colors::white));
+    mark(Field::image_color);
 }
 void Node::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    mark(Field::enabled, !on);
+    mark(Field::enabled);
 }
 void Node::set_label(std::string_view s) {
     if (same_text(label_, s)) return;
     label_.assign(s);
-    mark(Field::label, !label_.empty());
+    mark(Field::label);
 }
 void Node::set_switch(bool on) {
     // The first call always goes out: it is what makes the node a switch in the page.
     if (is_switch_ && checked_ == on) return;
     is_switch_ = true;
     checked_ = on;
-    mark(Field::checked, true);  // a switch, whatever it shows
+    mark(Field::checked);
 }
 void Node::set_interactable(bool on) {
     if (interactable_ == on) return;
     interactable_ = on;
-    mark(Field::interactable, !on);
+    mark(Field::interactable);
 }
 
 void Node::on_press(std::function<void()> handler) {

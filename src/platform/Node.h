@@ -162,9 +162,6 @@ private:
     friend class Scene;
     friend class Engine;
     void mark(Field f);
-    void mark(Field f, bool set);      // and notes whether the field now differs from a new node's
-    void mark_set_fields();            // every field that differs from a new node's
-    bool at_default(Field f) const;    // the field as a new node has it
     void release();  // a dead node gives back what it holds
 
     Scene& scene_;
@@ -181,11 +178,9 @@ private:
     bool is_switch_ = false;
     bool queued_ = false;       // in the scene's list of changed nodes
     bool away_ = false;         // put away by its scene, out of the tree
-    bool reborn_ = false;       // brought back in this batch: the page makes it as new
     bool more_handlers_ = false;  // press handlers beyond the first, kept by the scene
     bool lazy_ = false;           // children to build when first shown, kept by the scene
     std::uint16_t dirty_ = 0;   // bit (1 << Field) for each field changed since the last batch
-    std::uint16_t set_ = 0;     // bit (1 << Field) for each field that differs from a new node's
     int behaviours_below_ = 0;  // on this node and its subtree: a shown call skips a subtree with none
     int font_size_ = 0;
     Color color_ = colors::white;

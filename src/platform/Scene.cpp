@@ -20,7 +20,7 @@ namespace {
 // The lists a scene fills by the hundred, emptied, with their room: the next scene takes them
 // over instead of growing its own.
 struct Spare_lists {
-    std::vector<int> created;
+    std::vector<Scene::Made> created;
     std::vector<Node*> changed;
     std::vector<std::unique_ptr<Behaviour>> behaviours;
     std::vector<Behaviour*> pending_start, ready;
@@ -100,7 +100,7 @@ Node& Scene::create(Node* parent, std::string_view name, unsigned parts) {
     const int id = first_id_ + int(nodes_.size());
     Node& n = nodes_.emplace_back(*this, id, parent, name, parts);
     if (parent) parent->children_.push_back(&n);
-    created.push_back(id);
+    created.push_back({id, false});
     ++live_nodes_;
     return n;
 }
@@ -211,8 +211,9 @@ void Scene::call_shown(Node& node) {
 void Scene::destroy(Node& node) {
     if (!node.alive_) return;
     if (node.away_) {
-        // Out of the tree already, and the page was told it is gone.
+        // Out of the tree already; the page holds it aside.
         std::erase_if(away_, [&node](const Away& a) { return a.node == &node; });
+        destroyed.push_back(node.id_);
     } else {
         if (node.parent_) node.parent_->children_.remove(&node);
         count_behaviours(node.parent_, -node.behaviours_below_);
@@ -230,11 +231,16 @@ void Scene::put_away(Node& node) {
     if (!node.alive_ || !node.parent_ || node.away_) return;
     node.parent_->children_.remove(&node);
     count_behaviours(node.parent_, -node.behaviours_below_);
-    destroyed.push_back(node.id_);
+    put_aside.push_back(node.id_);
     if (away_.empty()) away_.reserve(16);
-    away_.push_back({&node, batch_, node.active_});
+    away_.push_back({&node, batch_, node.active_, node.active_});
     node.away_ = true;
     node.active_ = false;  // nothing below it is shown, so nothing there takes a press
+}
+
+void Scene::set_away_active(Node& node, bool on) {
+    for (Away& a : away_)
+        if (a.node == &node) a.active = on;
 }
 
 Node* Scene::bring_back(Node& parent, std::string_view name) {
@@ -242,25 +248,16 @@ Node* Scene::bring_back(Node& parent, std::string_view name) {
         Node& n = *it->node;
         if (it->batch == batch_ || n.parent_ != &parent || n.name() != name) continue;
         n.active_ = it->active;
+        if (n.active_ != it->page_active) n.mark(Field::active);  // set while away
         n.away_ = false;
         away_.erase(std::next(it).base());
         parent.children_.push_back(&n);
         count_behaviours(&parent, n.behaviours_below_);
-        report_made(n);
+        created.push_back({n.id_, true});
         if (n.shown()) call_shown(n);
         return &n;
     }
     return nullptr;
-}
-
-void Scene::report_made(Node& node) {
-    // In the order a template makes them: each node before its children.
-    created.push_back(node.id_);
-    if (reborn_.empty()) reborn_.reserve(64);  // a window's worth at once
-    node.reborn_ = true;
-    reborn_.push_back(&node);
-    node.mark_set_fields();
-    for (Node* c : node.children_) report_made(*c);
 }
 
 std::function<void(Node&)> Scene::take_build(Node& node) {
@@ -379,10 +376,9 @@ void Scene::for_each_behaviour(const std::function<void(Behaviour&)>& fn) {
 
 void Scene::clear_changes() {
     ++batch_;
-    for (Node* n : reborn_) n->reborn_ = false;
-    reborn_.clear();
     created.clear();
     destroyed.clear();
+    put_aside.clear();
     for (Node* n : changed) {
         n->dirty_ = 0;
         n->queued_ = false;

@@ -53,12 +53,12 @@ public:
     }
 
     void destroy(Node& node);   // the node and its subtree; memory is freed at a safe point
-    // A window closed for good may be put away instead, to serve again: the page is told it is
-    // gone, and nothing reaches it (it is out of the tree, and not shown).
+    // A window closed for good may be put away instead, to serve again: out of the tree and not
+    // shown, so nothing reaches it. The page keeps it aside with what it shows.
     void put_away(Node& node);
     // The last node named `name` put away from under `parent` in an earlier batch, made the
-    // parent's newest child again; the page is told it is made anew, with everything it shows.
-    // nullptr if there is none. Its behaviours live on; whatever it showed is the caller's to reset.
+    // parent's newest child again, in the page too. nullptr if there is none. Its behaviours live
+    // on; whatever it showed is the caller's to reset.
     Node* bring_back(Node& parent, std::string_view name);
     Node* node_by_id(int id) const;
     int next_free_id() const;
@@ -81,9 +81,15 @@ public:
     void collect_garbage();
     void for_each_behaviour(const std::function<void(Behaviour&)>& fn);
 
-    // Changes since the last batch.
-    std::vector<int> created;
+    // Changes since the last batch. A node brought back is listed among the made, in the order
+    // that puts it above its newer siblings.
+    struct Made {
+        int id;
+        bool back;  // brought back, not made
+    };
+    std::vector<Made> created;
     std::vector<int> destroyed;
+    std::vector<int> put_aside;  // put away, after everything made or brought back
     std::vector<Node*> changed;
     std::vector<Anim_event> anims;
     std::vector<Sound_event> sounds;
@@ -99,7 +105,7 @@ private:
     void attach(Node& node, std::unique_ptr<Behaviour> b);
     void destroy_rec(Node& node);
     void call_shown(Node& node);
-    void report_made(Node& node);  // the subtree as created in this batch, with its set fields
+    void set_away_active(Node& node, bool on);  // kept for its return
     // Adds `delta` to the behaviour counts of `from` and the nodes above it, up to the root or to
     // a window put away (which counts for itself until it is brought back).
     static void count_behaviours(Node* from, int delta);
@@ -166,10 +172,10 @@ private:
     std::vector<Running> routines_;
     struct Away {
         Node* node;
-        long long batch;  // put away in this batch: the page still holds it until the batch goes
-        bool active;
+        long long batch;  // put away in this batch, whose ops put it aside after what comes back
+        bool active;       // as it was put away, or set since: what it comes back as
+        bool page_active;  // what the page's copy aside shows
     };
     std::vector<Away> away_;
-    std::vector<Node*> reborn_;      // brought back in this batch
     long long batch_ = 0;            // batches of changes handed over (or discarded) so far
 };

@@ -225,9 +225,9 @@ TEST_F(EngineTest, ASoundPlayedRightBeforeALoadIsStillHeard) {
 }  // namespace
 
 namespace {
-// A window put away and brought back reaches the page exactly as a new one built from the
-// template would: made again on top, with only the fields that differ from a new node's.
-TEST_F(EngineTest, AWindowPutAwayComesBackAsTheSameNewWindow) {
+// A window put away is set aside by the page with everything it shows, and brought back on
+// top of whatever was made since; only what changed meanwhile is sent again.
+TEST_F(EngineTest, AWindowPutAwayComesBackOnTopWithOnlyItsChanges) {
     engine.add_scene("S", [](Scene& s) {
         Node& canvas = build::panel(s.root(), "canvas");
         build::panel(canvas, "screen");
@@ -242,43 +242,57 @@ TEST_F(EngineTest, AWindowPutAwayComesBackAsTheSameNewWindow) {
         build::image(win, "face");
         return &win;
     };
+    const auto id = [](const Node* n) { return std::to_string(n->id()); };
+    const auto batch = [&] { return nlohmann::json::parse(engine.take_changes_json()); };
     Node* win = make();
     win->find("title")->set_text("first");
     win->find("face")->set_picture("icon/dead");
-    win->find("face")->set_enabled(false);
     engine.discard_changes();
 
     s.put_away(*win);
     EXPECT_EQ(canvas.find("win"), nullptr) << "out of the tree";
     EXPECT_FALSE(win->find("close")->pressable());
-    EXPECT_EQ(s.bring_back(canvas, "win"), nullptr) << "the page holds it until this batch goes";
-    EXPECT_EQ(nlohmann::json::parse(engine.take_changes_json()), nlohmann::json::parse("[[2," + std::to_string(win->id()) + "]]"));
+    EXPECT_EQ(s.bring_back(canvas, "win"), nullptr) << "not in the batch that put it away";
+    EXPECT_EQ(batch(), nlohmann::json::parse("[[9," + id(win) + "]]"));
 
-    build::panel(canvas, "later");  // a newer child: the window comes back above it
+    win->find("face")->set_picture({});  // changed while away: the page's copy follows
+    build::panel(canvas, "later");  // made since it went: the window comes back above it
     engine.discard_changes();
+    build::panel(canvas, "newer");  // made in the batch, before the window comes back: beneath it
     ASSERT_EQ(s.bring_back(canvas, "win"), win);
     EXPECT_EQ(canvas.children().back(), win);
     EXPECT_TRUE(win->find("close")->pressable());
     win->find("title")->set_text("second");
-    win->find("face")->set_picture({});  // back to a new node's: the page is not told
-    win->find("face")->set_enabled(true);
-    const auto id = [](const Node* n) { return std::to_string(n->id()); };
-    const Node* close = win->find("close");
-    EXPECT_EQ(nlohmann::json::parse(engine.take_changes_json()),
-              nlohmann::json::parse("[[1," + id(win) + "," + id(&canvas) + R"(,"win",0],)" +  //
-                                    "[1," + id(close) + "," + id(win) + R"(,"close",6],)" +
-                                    "[1," + id(win->find("title")) + "," + id(win) + R"(,"title",1],)" +
-                                    "[1," + id(win->find("face")) + "," + id(win) + R"(,"face",2],)" +
-                                    "[3," + id(close) + R"(,6,"icon/close"],)" +
-                                    "[3," + id(win->find("title")) + R"(,2,"second"]])"));
+    const Node* newer = s.find("newer");
+    EXPECT_EQ(batch(), nlohmann::json::parse("[[1," + id(newer) + "," + id(&canvas) + R"(,"newer",0],)" +
+                                             "[10," + id(win) + "," + id(&canvas) + "]," +
+                                             "[3," + id(win->find("title")) + R"(,2,"second"]])"));
 
-    // Made and put away within one batch: the page is told both, so it keeps nothing.
+    // Hidden while away: nothing shows it, and it comes back hidden.
     engine.discard_changes();
+    s.put_away(*win);
+    engine.discard_changes();
+    win->set_active(false);
+    EXPECT_EQ(engine.take_changes_json(), "[]");
+    ASSERT_EQ(s.bring_back(canvas, "win"), win);
+    EXPECT_FALSE(win->active());
+    EXPECT_EQ(batch(), nlohmann::json::parse("[[10," + id(win) + "," + id(&canvas) + "],[3," + id(win) + ",1,0]]"));
+    win->set_active(true);
+
+    // Brought back and closed again in one batch: back, then aside, so the page ends as the game.
+    engine.discard_changes();
+    s.put_away(*win);
+    engine.discard_changes();
+    ASSERT_EQ(s.bring_back(canvas, "win"), win);
+    s.put_away(*win);
+    EXPECT_EQ(batch(), nlohmann::json::parse("[[10," + id(win) + "," + id(&canvas) + "],[9," + id(win) + "]]"));
+    s.destroy(*win);  // destroyed while away: the page lets its copy go
+    EXPECT_EQ(batch(), nlohmann::json::parse("[[2," + id(win) + "]]"));
+
+    // Made, put away and destroyed within one batch: the page never hears of it.
     Node* fresh = make();
     s.put_away(*fresh);
-    const auto batch = nlohmann::json::parse(engine.take_changes_json());
-    EXPECT_NE(std::find(batch.begin(), batch.end(), nlohmann::json::parse("[2," + id(fresh) + "]")), batch.end());
-    s.destroy(*fresh);  // destroyed while put away: nothing more to tell
+    s.destroy(*fresh);
     EXPECT_EQ(engine.take_changes_json(), "[]");
     EXPECT_EQ(s.bring_back(canvas, "win"), nullptr);
 }

@@ -15,6 +15,7 @@ export class Mirror {
     this.unnamed = new Set();   // dialogs whose title has not been built yet
     this.fresh = [];            // findings' windows opened in this batch, to be read out
     this.waiting = new Set();   // nodes whose picture waits until nothing above it is hidden
+    this.aside = new Map();     // id -> node: windows the game put away to serve again, out of the page
   }
 
   pictureUrl(id) {
@@ -25,7 +26,10 @@ export class Mirror {
   apply(batch) {
     for (const op of batch) {
       switch (op[0]) {
-        case Op.scene: document.body.dataset.scene = op[1]; break;
+        case Op.scene:
+          for (const id of this.aside.keys()) this.destroy(id);  // they went with the old scene
+          document.body.dataset.scene = op[1];
+          break;
         case Op.page:
           document.documentElement.lang = op[1];
           document.documentElement.dir = op[2] ? 'rtl' : 'ltr';
@@ -36,6 +40,8 @@ export class Mirror {
         case Op.anim: this.anim(op[1], op[2]); break;
         case Op.sound: this.onSound(op[1], op[2], op[3]); break;
         case Op.audio: this.onAudio(Boolean(op[1]), Boolean(op[2])); break;
+        case Op.putAside: this.putAside(op[1]); break;
+        case Op.bringBack: this.bringBack(op[1], op[2]); break;
         default: break;
       }
     }
@@ -50,8 +56,9 @@ export class Mirror {
   // may never be looked at.
   showPictures() {
     for (const node of this.waiting) {
-      if (!node.el.isConnected) this.waiting.delete(node);
-      else if (!node.el.closest('[hidden]')) {
+      if (!node.el.isConnected) {
+        if (!this.nodes.has(Number(node.el.dataset.id))) this.waiting.delete(node);  // one put aside waits on
+      } else if (!node.el.closest('[hidden]')) {
         node.img.src = node.picture;
         this.waiting.delete(node);
       }
@@ -117,7 +124,25 @@ export class Mirror {
     this.nodes.set(id, node);
   }
 
+  // Out of the page with everything it shows, until it comes back on top.
+  putAside(id) {
+    const node = this.nodes.get(id);
+    if (!node) return;
+    node.el.remove();
+    this.aside.set(id, node);
+  }
+
+  bringBack(id, parentId) {
+    const node = this.aside.get(id);
+    if (!node) return;
+    this.aside.delete(id);
+    const parent = this.nodes.get(parentId);
+    (parent ? parent.el : this.container).appendChild(node.el);
+    if (announced.has(node.el.dataset.node)) this.fresh.push(node.el);
+  }
+
   destroy(id) {
+    this.aside.delete(id);
     const node = this.nodes.get(id);
     if (!node) return;
     for (const d of node.el.querySelectorAll('[data-id]')) this.nodes.delete(Number(d.dataset.id));

@@ -1,7 +1,7 @@
 // The page protocol: operation and field codes, kept in step with platform/Engine and Node.
-export const PROTOCOL_VERSION = 2;
+export const PROTOCOL_VERSION = 3;
 
-export const Op = Object.freeze({ create: 1, destroy: 2, field: 3, anim: 4, sound: 5, scene: 6, page: 7, audio: 8 });
+export const Op = Object.freeze({ create: 1, destroy: 2, field: 3, anim: 4, sound: 5, scene: 6, page: 7, audio: 8, putAside: 9, bringBack: 10 });
 
 export const Part = Object.freeze({ text: 1, image: 2, button: 4, anim: 8 });
 
