@@ -259,48 +259,59 @@ void rewarded_video(Node& button, Inter& inter, int type) {
     button.scene().add<RewardedAdsButton>(button, button, [&inter, type] { inter.Video_watched(type); });
 }
 
+// The parts only one kind of result shows are built the first time they are shown: a lost
+// game makes no stars or key reward, a won one no killers or refund.
 void result_window(Node& screen, Inter& inter) {
     Node& win = panel(screen, "rez_win", false);
     inter.rez_win = &win;
     win.build_on_first_show([&](Node&) {
         Node& box = panel(win, "rez_win_box");
         inter.rez_win_title = &label(box, "rez_win_title");
-        inter.rez_win_stars = &panel(box, "rez_win_stars");
-        for (int i = 0; i < 3; ++i) inter.rez_win_star.push_back(&image(*inter.rez_win_stars, indexed("rez_win_star", i), "icon/star"));
+        inter.rez_win_stars = &panel(box, "rez_win_stars", false);
+        inter.rez_win_stars->build_on_first_show([&inter](Node& stars) {
+            for (int i = 0; i < 3; ++i) inter.rez_win_star.push_back(&image(stars, indexed("rez_win_star", i), "icon/star"));
+        });
         inter.rez_win_info = &label(box, "rez_win_info");
-    
+
         Node& rewards = panel(box, "rez_win_rewards");
         Node& medals = panel(rewards, "rez_win_medal_obj");
         image(medals, "rez_win_medal_im", "icon/medal");
         inter.rez_win_medals = &label(medals, "rez_win_medals");
-        inter.rez_win_key_obj = &panel(rewards, "rez_win_key_obj");
-        image(*inter.rez_win_key_obj, "rez_win_key_im", "icon/key");
-        inter.rez_win_keys = &label(*inter.rez_win_key_obj, "rez_win_keys");
-        // Each reward control is a rewarded video: pressable once a video is ready, and its
-        // reward is applied when the video has been watched to the end.
-        rewarded_video(named(icon_button(*inter.rez_win_key_obj, "rez_win_x3_but", "icon/video", {}), Txt::loc_plus, 24), inter, 1);
-        Node& x2 = panel(box, "rez_win_x2_but");
-        inter.rez_win_x2_but = &x2;
-        Node& x2_ad = button(x2, "rez_win_x2_ad", {}, part_text);
-        x2_ad.set_text("x2");
-        image(x2_ad, "rez_win_x2_im", "icon/video");
-        rewarded_video(x2_ad, inter, 0);
+        inter.rez_win_key_obj = &panel(rewards, "rez_win_key_obj", false);
+        inter.rez_win_key_obj->build_on_first_show([&inter](Node& keys) {
+            image(keys, "rez_win_key_im", "icon/key");
+            inter.rez_win_keys = &label(keys, "rez_win_keys");
+            // Each reward control is a rewarded video: pressable once a video is ready, and its
+            // reward is applied when the video has been watched to the end.
+            rewarded_video(named(icon_button(keys, "rez_win_x3_but", "icon/video", {}), Txt::loc_plus, 24), inter, 1);
+        });
+        inter.rez_win_x2_but = &panel(box, "rez_win_x2_but", false);
+        inter.rez_win_x2_but->build_on_first_show([&inter](Node& x2) {
+            Node& x2_ad = button(x2, "rez_win_x2_ad", {}, part_text);
+            x2_ad.set_text("x2");
+            image(x2_ad, "rez_win_x2_im", "icon/video");
+            rewarded_video(x2_ad, inter, 0);
+        });
 
-        inter.rez_win_med_return_obj = &panel(box, "rez_win_med_return_obj");
-        image(*inter.rez_win_med_return_obj, "rez_win_med_return_im", "icon/coins");
-        inter.rez_win_med_return_medals = &label(*inter.rez_win_med_return_obj, "rez_win_med_return_medals");
-        rewarded_video(named(icon_button(*inter.rez_win_med_return_obj, "rez_win_refund_but", "icon/video", {}), Txt::loc_plus, 24), inter, 2);
-    
-        inter.rez_win_killers = &panel(box, "rez_win_killers");
-        for (int i = 0; i < killer_slots; ++i) {
-            // The portrait's parent is the slot the verdict shows or hides; the mask lies on the portrait.
-            Node& slot = panel(*inter.rez_win_killers, indexed("rez_win_killer", i));
-            Node& face = image(slot, "rez_win_killers_avatar");
-            inter.rez_win_killers_avatar.push_back(&face);
-            inter.rez_win_killers_mask.push_back(&image(face, "rez_win_killers_mask"));
-            inter.rez_win_killers_name.push_back(&label(slot, "rez_win_killers_name"));
-        }
-    
+        inter.rez_win_med_return_obj = &panel(box, "rez_win_med_return_obj", false);
+        inter.rez_win_med_return_obj->build_on_first_show([&inter](Node& refund) {
+            image(refund, "rez_win_med_return_im", "icon/coins");
+            inter.rez_win_med_return_medals = &label(refund, "rez_win_med_return_medals");
+            rewarded_video(named(icon_button(refund, "rez_win_refund_but", "icon/video", {}), Txt::loc_plus, 24), inter, 2);
+        });
+
+        inter.rez_win_killers = &panel(box, "rez_win_killers", false);
+        inter.rez_win_killers->build_on_first_show([&inter](Node& killers) {
+            for (int i = 0; i < killer_slots; ++i) {
+                // The portrait's parent is the slot the verdict shows or hides; the mask lies on the portrait.
+                Node& slot = panel(killers, indexed("rez_win_killer", i));
+                Node& face = image(slot, "rez_win_killers_avatar");
+                inter.rez_win_killers_avatar.push_back(&face);
+                inter.rez_win_killers_mask.push_back(&image(face, "rez_win_killers_mask"));
+                inter.rez_win_killers_name.push_back(&label(slot, "rez_win_killers_name"));
+            }
+        });
+
         inter.rez_win_challenge = &house_label(box, "rez_win_challenge", 23);
         inter.rez_win_challenge->set_active(false);
         Node& house = panel(box, "rez_win_house");
