@@ -164,9 +164,16 @@ void Txt::Load(Files& files, const std::string& code, std::function<void(bool)> 
     });
 }
 
+namespace {
+// The language the tables were last filled from: a scene start in the same language finds
+// them as they are.
+const Loaded* filled_from = nullptr;
+}  // namespace
+
 void Txt::Fill(std::string_view code) {
     const Loaded* l = code == base_code ? &base() : find(code);
-    if (!l) return;
+    if (!l || l == filled_from) return;
+    filled_from = l;
     const auto tables = built_tables();
     for (std::size_t t = 0; t < Txt_lang::table_quan; ++t) *tables[t] = l->views[t];
     support_row = Format(loc_plus[27], {settings::support_email});

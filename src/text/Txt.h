@@ -1,4 +1,4 @@
-// The text tables of the game, rebuilt in the stored language at every scene start.
+// The text tables of the game, in the stored language, filled at a scene start when it changed.
 #pragma once
 
 #include <array>

@@ -144,6 +144,21 @@ TEST(Languages, ABuildLeavesNoRussianRow) {
     EXPECT_EQ(Txt::icons_title.size(), 11u);
 }
 
+TEST(Languages, EachLanguageChangeFillsTheTablesAgainAndOnlyThen) {
+    Prefs prefs(std::make_unique<Memory_backend>());
+    load_language("de");
+    load_language("en");
+    const char* const order[] = {"de", "de", "en", "ru", "ru", "de", "xx", "en"};
+    for (const char* code : order) {
+        prefs.set_string("Land", code);
+        Txt::Ini_text(prefs);
+        const std::string shown = std::string(code) == "xx" ? "ru" : code;  // an unknown code shows the base
+        EXPECT_EQ(Txt::wrd[23], rows_of(shown)[0].second[23]) << code;
+        EXPECT_EQ(Txt::icons_title[3], rows_of(shown)[14].second[3]) << code;
+        EXPECT_NE(Txt::loc_plus[27].find('@'), std::string_view::npos) << code << ": the support address is filled in";
+    }
+}
+
 TEST(Languages, DetectionOnTheFirstStart) {
     const std::pair<const char*, const char*> cases[] = {
         {"be-BY", "ru"}, {"ru", "ru"},      {"zh-TW", "ch"}, {"zh-Hant-HK", "ch"}, {"zh-CN", "ch"}, {"ja-JP", "jp"},
@@ -245,6 +260,7 @@ TEST(Languages, LongJapaneseAndChineseLabelsGetAFixedSize) {
         Node& n = fixed_label(h, 90);
         EXPECT_EQ(n.best_fit(), !c.fixed) << c.code << " " << c.text;
         EXPECT_EQ(n.font_size(), c.fixed ? 40 : 0);
+        Txt::loc_plus[90] = {};  // the tables are only filled again for another language
     }
 }
 TEST(Languages, FontFixAppliesToJapaneseAndChineseOnly) {
