@@ -25,7 +25,12 @@ constexpr int victim_rows = 3 * (house_size - 1);
 constexpr int murder_rows = 19;   // M: a game has at most 19 murders
 constexpr int killer_slots = 4;   // K: the most killers of a game
 
-
+// The icons of each emotion, flaw, evidence, note and skill, by number.
+constexpr const char* emo_icons[] = {"icon/emo_0", "icon/emo_1", "icon/emo_2", "icon/emo_3"};
+constexpr const char* motive_icons[] = {"icon/sin_0", "icon/sin_1", "icon/sin_2", "icon/sin_3"};
+constexpr const char* evidence_icons[] = {"icon/ev_0", "icon/ev_1", "icon/ev_2", "icon/ev_3"};
+constexpr const char* note_icons[] = {"icon/note_0", "icon/note_1", "icon/note_2", "icon/note_3"};
+constexpr const char* skill_icons[] = {"icon/skill_0", "icon/skill_1", "icon/skill_2", "icon/skill_3", "icon/skill_4"};
 
 // A person's card: portrait (its tap target), name, what is known, and its state.
 Suspect& person_card(Node& parent, int num) {
@@ -487,13 +492,12 @@ void build_game(Scene& scene) {
     inter.kill_sounds.reserve(std::size(kill_sound_ids));
     for (const char* id : kill_sound_ids) inter.kill_sounds.emplace_back(&scene, "kill_sound", Channel::effect, Audio_clip{id, 0});
     for (std::size_t i = 0; i < 4; ++i) {
-        const std::string n = std::to_string(i);
-        inter.emo_sprites[i] = "icon/emo_" + n;
-        inter.motiv_sprites[i] = "icon/sin_" + n;
-        inter.suspective_sprites[i] = "icon/ev_" + n;
-        inter.suspective_pl_sprites[i] = "icon/note_" + n;
+        inter.emo_sprites[i] = emo_icons[i];
+        inter.motiv_sprites[i] = motive_icons[i];
+        inter.suspective_sprites[i] = evidence_icons[i];
+        inter.suspective_pl_sprites[i] = note_icons[i];
     }
-    for (std::size_t i = 0; i < 5; ++i) inter.skills_sprites[i] = "icon/skill_" + std::to_string(i);
+    for (std::size_t i = 0; i < 5; ++i) inter.skills_sprites[i] = skill_icons[i];
     inter.unknown_sprite = "icon/unknown";
     inter.dead_sprite = "icon/dead";
     inter.arest_sprite = "icon/arrested";
