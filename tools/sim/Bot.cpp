@@ -7,6 +7,7 @@
 #include "investigation/Inter.h"
 #include "investigation/Skill.h"
 #include "investigation/Suspect.h"
+#include "platform/Names.h"
 #include "platform/Node.h"
 
 namespace {
@@ -26,12 +27,15 @@ bool Bot::Step(Node* node) {
 void Bot::Close_windows() {
     // Newest first, as a player closes a stack; a window's close changes nothing the checks
     // watch, so they look once all are closed.
+    // Names are kept once: a window is known by the address of its name.
+    static const std::string* const detect_win = stored_name("detect_win");
+    static const std::string* const info_win = stored_name("info_win");
     Node* canvas = table_.data().canvas;
     for (bool closed = false;; closed = true) {
         Node* top = nullptr;
         const auto& children = canvas->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if ((*it)->name() == "detect_win" || (*it)->name() == "info_win") {
+            if (&(*it)->name() == detect_win || &(*it)->name() == info_win) {
                 top = *it;
                 break;
             }
@@ -69,7 +73,9 @@ double Bot::Score(const Suspect& s, const Log& log) const {
         static constexpr double mood[4] = {-0.6, -0.6, 0.1, 0.59};
         score += mood[std::size_t(s.emo)];
     }
-    // Grudges against the murdered, and flaws that match the motives found.
+    // Grudges against the murdered, and flaws that match the motives found: none to add for a
+    // person with neither seen.
+    if (!s.sin_see && !s.conflict_see[0] && !s.conflict_see[1] && !s.conflict_see[2]) return score;
     for (std::size_t j = 0; j < log.size; ++j) {
         const Murder& m = log.murders[j];
         for (std::size_t i = 0; i < 3; ++i)
