@@ -11,15 +11,29 @@ void Detect_win::Close() {
 }
 
 void Detect_win::Clear() {
+    // Only the last finding's group differs from the template: the other was cleared before it
+    // was drawn, and every finding sets which group shows.
+    const int last = note.kind;
     note = {};
-    for (Node* t : {title, info, conflict_sus1_name, conflict_sus2_name, charact_sus_name})
-        if (t) t->set_text({});
-    for (Node* im : {conflict_sus1_im, conflict_sus2_im, conflict_motiv_im, charact_sus_im, charact_char_im,
-                     charact_sus_im_mask, conflict_sus1_im_mask, conflict_sus2_im_mask})
-        if (im) {
-            im->set_picture({});
-            im->set_enabled(true);
-        }
-    for (Node* group : {conflict, charact, charact_sus_im_mask})
-        if (group) group->set_active(true);
+    const bool pair = last == Saved_window::pair;
+    const bool one = last == Saved_window::one || last == Saved_window::plain;
+    const auto blank = [](Node* im) {
+        if (!im) return;
+        im->set_picture({});
+        im->set_enabled(true);
+    };
+    if (pair || !one) {
+        for (Node* t : {conflict_sus1_name, conflict_sus2_name})
+            if (t) t->set_text({});
+        for (Node* im : {conflict_sus1_im, conflict_sus2_im, conflict_motiv_im, conflict_sus1_im_mask, conflict_sus2_im_mask})
+            blank(im);
+    }
+    if (one || !pair) {
+        if (charact_sus_name) charact_sus_name->set_text({});
+        for (Node* im : {charact_sus_im, charact_char_im, charact_sus_im_mask}) blank(im);
+        if (charact_sus_im_mask) charact_sus_im_mask->set_active(true);
+    }
+    if (!pair && !one)  // never drawn by a finding: everything, as the template has it
+        for (Node* group : {conflict, charact})
+            if (group) group->set_active(true);
 }

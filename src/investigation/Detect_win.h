@@ -26,5 +26,7 @@ public:
     Saved_window note;  // what it shows, for a stored game
 
     void Close();   // put away, to serve the next finding
-    void Clear();   // back to what the template shows, for a window brought back
+    // Back to what the template shows, for a window brought back; the title and text are left
+    // to the next finding, which always sets them.
+    void Clear();
 };
