@@ -85,7 +85,7 @@ private:
     void free_heap() {
         if (data_ != local_) delete[] data_;
     }
-    T* local_[N] = {};
+    T* local_[N];  // only the first size_ are ever read: a new node writes none of them
     T** data_ = local_;
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = N;

@@ -73,7 +73,13 @@ Scene::~Scene() {
 }
 
 Scene::Node_store::~Node_store() {
-    for (std::size_t i = 0; i < count_; ++i) (*this)[i].~Node();
+    // Block by block: an end of scene goes through every node once, without finding each again.
+    for (std::size_t b = 0, left = count_; left > 0; ++b) {
+        const std::size_t n = std::min(left, block);
+        Slot* slots = blocks_[b].get();
+        for (std::size_t i = 0; i < n; ++i) std::launder(reinterpret_cast<Node*>(slots[i].bytes))->~Node();
+        left -= n;
+    }
     // The next scene takes these blocks over: a new game builds about as many nodes as the last.
     auto& kept = spare();
     for (auto& b : blocks_)
