@@ -48,7 +48,8 @@ void Snapshot::Take_step(const Data& data, const Inter& inter) {
 
 void Snapshot::Take(const Data& data, const Inter& inter) {
     Take_step(data, inter);
-    std::fill(people.begin() + people_quan, people.end(), Person{});
+    // The places past the house as bytes: an unused person is all zero, as `Person{}`.
+    std::memset(static_cast<void*>(people.data() + people_quan), 0, (people.size() - std::size_t(people_quan)) * sizeof(Person));
     const std::size_t logged = std::min(data.kill_sus.size(), kill_sus.size());
     const std::size_t seen = std::min(logged, data.kill_motiv_see.size());
     std::transform(data.kill_sus.begin(), data.kill_sus.begin() + std::ptrdiff_t(logged), kill_sus.begin(),
