@@ -83,10 +83,13 @@ void Engine::do_load(const std::string& name) {
     scene_->finish_loading();
 }
 
-void Engine::press(int node_id) {
-    if (!scene_) return;
+bool Engine::press(int node_id) {
+    if (!scene_) return false;
     Busy busy(*this);
-    if (Node* n = scene_->node_by_id(node_id); n && n->pressable()) n->run_press_handlers();
+    Node* n = scene_->node_by_id(node_id);
+    if (!n || !n->pressable()) return false;
+    n->run_press_handlers();
+    return true;
 }
 
 void Engine::frame(float dt_seconds) {

@@ -57,7 +57,7 @@ public:
     void set_game_rng(Rng* rng) { game_rng_ = rng; }
     void force_rng(Rng* rng) { forced_rng_ = rng; }
 
-    void press(int node_id);
+    bool press(int node_id);  // false when the node could not be pressed
     void frame(float dt_seconds);
     void app_paused(bool paused);
     void app_focus(bool focused);

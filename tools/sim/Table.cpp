@@ -58,8 +58,7 @@ void Table::start(const Setting& s, std::uint64_t seed) {
 }
 
 bool Table::press(Node* node) {
-    if (!node || !node->pressable()) return false;
-    engine_.press(node->id());
+    if (!node || !engine_.press(node->id())) return false;
     engine_.discard_changes();
     return true;
 }
