@@ -137,13 +137,19 @@ void Skill::Up_win() {
     const std::size_t k = std::size_t(num);
     const Drawn now{data, data->skill_quan[k], Data::skill_price[k]};
     if (drawn_ && now == drawn_from_) return;
+    // A use or a purchase changes the stock: only the parts that show it are drawn again.
+    const bool all = !drawn_ || now.data != drawn_from_.data;
+    const Drawn was = drawn_from_;
     drawn_ = true;
     drawn_from_ = now;
-    if (im) im->set_picture(inter->skills_sprites[k]);
-    if (quan_txt) quan_txt->set_text(std::to_string(data->skill_quan[k]));
-    if (name_txt && k < Txt::skill_title.size()) name_txt->set_text(Txt::skill_title[k]);
-    if (price_txt) price_txt->set_text(Data::Num(Data::skill_price[k]));
-    const bool empty = data->skill_quan[k] <= 0;
+    if (all) {
+        if (im) im->set_picture(inter->skills_sprites[k]);
+        if (name_txt && k < Txt::skill_title.size()) name_txt->set_text(Txt::skill_title[k]);
+    }
+    if (price_txt && (all || now.price != was.price)) price_txt->set_text(Data::Num(now.price));
+    if (!all && now.quan == was.quan) return;
+    const bool empty = now.quan <= 0;
+    if (quan_txt) quan_txt->set_text(std::to_string(now.quan));
     if (price_obj) price_obj->set_active(empty);
     if (quan_txt) quan_txt->set_color(empty ? colors::red : data->dark_green);
 }
