@@ -75,11 +75,14 @@ bool operator==(const Snapshot& a, const Snapshot& b) {
 }
 
 int Snapshot::Murders(const Data& data) {
-    const std::size_t logged = std::min(data.kill_sus.size(), places);
     const int* const log = data.kill_sus.data();
-    int murders = 0;  // an int count, not count_if's: four entries at a time
-    for (std::size_t j = 0; j < logged; ++j) murders += log[j] != 30;
-    return murders;
+    const auto count = [log](std::size_t logged) {
+        int murders = 0;
+        for (std::size_t j = 0; j < logged; ++j) murders += log[j] != 30;
+        return murders;
+    };
+    // A full log, as every house keeps it, is counted in a fixed number of steps.
+    return data.kill_sus.size() >= places ? count(places) : count(data.kill_sus.size());
 }
 
 Checks::Checks() {
