@@ -2,13 +2,11 @@
 // comparison of short texts the engine makes all the time.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
-
-// The one kept copy of `name`: the same text gives the same pointer, alive for the whole run.
-const std::string* stored_name(std::string_view name);
 
 // Equal texts. Names, picture ids and most labels are short: up to 16 bytes they are compared
 // as two words each, without a library call.
@@ -29,4 +27,21 @@ inline bool same_text(std::string_view a, std::string_view b) {
         return true;
     }
     return std::memcmp(a.data(), b.data(), n) == 0;
+}
+
+// Names kept lately, by the address of the text asked for: most names are literals of the
+// compositions, and one of those is answered here without hashing the text (which is still
+// compared, as an address can be reused).
+struct Recent_name {
+    const char* data = nullptr;
+    const std::string* name = nullptr;
+};
+inline std::array<Recent_name, 1024> recent_names;
+const std::string* stored_name_looked_up(std::string_view name);  // and kept in recent_names
+
+// The one kept copy of `name`: the same text gives the same pointer, alive for the whole run.
+inline const std::string* stored_name(std::string_view name) {
+    const Recent_name& r = recent_names[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % recent_names.size()];
+    if (r.data == name.data() && r.name && same_text(*r.name, name)) return r.name;
+    return stored_name_looked_up(name);
 }
