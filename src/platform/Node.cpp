@@ -21,18 +21,9 @@ void Node::release() {
     more_handlers_ = lazy_ = false;
 }
 
-void Node::mark(Field f) {
-    dirty_ |= std::uint16_t(1u << unsigned(f));
-    if (!queued_) {
-        queued_ = true;
-        scene_.changed.push_back(this);
-    }
-}
-
-bool Node::shown() const {
-    for (const Node* n = this; n; n = n->parent_)
-        if (!n->active_ || !n->alive_) return false;
-    return true;
+void Node::queue() {
+    queued_ = true;
+    scene_.changed.push_back(this);
 }
 
 void Node::set_active(bool on) {

@@ -110,7 +110,11 @@ public:
 
     bool active() const { return active_; }
     void set_active(bool on);
-    bool shown() const;  // active, and every ancestor active
+    bool shown() const {  // active, and every ancestor active
+        for (const Node* n = this; n; n = n->parent_)
+            if (!n->active_ || !n->alive_) return false;
+        return true;
+    }
 
     const std::string& text() const { return text_; }
     void set_text(std::string_view s);
@@ -161,7 +165,12 @@ public:
 private:
     friend class Scene;
     friend class Engine;
-    void mark(Field f);
+    // Called by every setter that changed something: the rare first change of a batch queues.
+    void mark(Field f) {
+        dirty_ |= std::uint16_t(1u << unsigned(f));
+        if (!queued_) queue();
+    }
+    void queue();
     void release();  // a dead node gives back what it holds
 
     Scene& scene_;
