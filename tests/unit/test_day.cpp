@@ -1,6 +1,7 @@
 // Days, nights and murders: the counters, the day limit, the action price, the murder rule.
 #include "unit/game_fixture.h"
 
+#include <climits>
 #include <set>
 
 namespace {
@@ -71,6 +72,11 @@ TEST_F(Day, ActionPriceDoublesForTheWholeGame) {
     EXPECT_EQ(D().actions_last, 1);
     EXPECT_EQ(D().Action_plus_price(), 80);
     EXPECT_EQ(h.sounds, std::vector<std::string>{"sound_error"});
+    // The price doubles with every purchase and stops at the largest count it can hold.
+    for (const auto& [bought, price] : std::vector<std::pair<int, int>>{{0, 20}, {26, 1342177280}, {27, INT_MAX}, {200, INT_MAX}}) {
+        D().actions_buy = bought;
+        EXPECT_EQ(D().Action_plus_price(), price) << bought << " bought";
+    }
 }
 
 TEST_F(Day, ANightTakesThreeAndAHalfSecondsAndOneTapIsOneNight) {
