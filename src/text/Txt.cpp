@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 #include "base/Pref_keys.h"
@@ -165,6 +166,28 @@ void Txt::Load(Files& files, const std::string& code, std::function<void(bool)> 
 }
 
 namespace {
+// The tables a window's title or text comes from.
+const std::pair<const char*, const std::vector<Txt::Row>*> ref_tables[] = {
+    {"wrd", &Txt::wrd}, {"icons_title", &Txt::icons_title}, {"icons_info", &Txt::icons_info}, {"loc_plus", &Txt::loc_plus},
+};
+
+// Each row of those tables by the address of its text, with its reference: made when the tables
+// are filled, so that naming a shown text looks up one address instead of going through rows.
+struct Row_ref {
+    std::size_t table, row;
+    std::string ref;
+};
+std::unordered_map<const char*, Row_ref> row_refs;
+
+void index_rows() {
+    row_refs.clear();
+    for (std::size_t t = std::size(ref_tables); t-- > 0;) {  // the first table naming a text wins
+        const std::vector<Txt::Row>& table = *ref_tables[t].second;
+        for (std::size_t i = table.size(); i-- > 0;)
+            row_refs[table[i].data()] = {t, i, std::string(ref_tables[t].first) + ':' + std::to_string(i)};
+    }
+}
+
 // The language the tables were last filled from: a scene start in the same language finds
 // them as they are.
 const Loaded* filled_from = nullptr;
@@ -178,6 +201,7 @@ void Txt::Fill(std::string_view code) {
     for (std::size_t t = 0; t < Txt_lang::table_quan; ++t) *tables[t] = l->views[t];
     support_row = Format(loc_plus[27], {settings::support_email});
     loc_plus[27] = support_row;
+    index_rows();
 }
 
 void Txt::Ini_ru() { Fill(base_code); }
@@ -192,42 +216,15 @@ void Txt::Ini_text(const Prefs& prefs) {
         Ini_ru();
 }
 
-namespace {
-// The tables a window's title or text comes from.
-const std::pair<const char*, const std::vector<Txt::Row>*> ref_tables[] = {
-    {"wrd", &Txt::wrd}, {"icons_title", &Txt::icons_title}, {"icons_info", &Txt::icons_info}, {"loc_plus", &Txt::loc_plus},
-};
-}  // namespace
-
 std::string Txt::Ref(std::string_view shown) {
     if (!shown.empty()) {
-        // Windows name the same few rows again and again: the last place each row was found is
-        // tried first (and checked, as the tables may have been filled again since).
-        struct Found {
-            const char* data = nullptr;
-            std::size_t table = 0, row = 0;
-            std::string ref;
-        };
-        static std::array<Found, 64> found;
-        Found& f = found[(reinterpret_cast<std::uintptr_t>(shown.data()) >> 3) % found.size()];
-        const auto ref = [](std::size_t t, std::size_t i) {
-            std::string out = ref_tables[t].first;
-            out += ':';
-            out += std::to_string(i);
-            return out;
-        };
-        const auto at = [&](std::size_t t, std::size_t i) {
-            const std::vector<Row>& table = *ref_tables[t].second;
+        const auto it = row_refs.find(shown.data());
+        if (it != row_refs.end()) {
             // The very row, not only the same words: the texts of two tables may agree.
-            return i < table.size() && table[i].data() == shown.data() && table[i].size() == shown.size();
-        };
-        if (f.data == shown.data() && at(f.table, f.row)) return f.ref;
-        for (std::size_t t = 0; t < std::size(ref_tables); ++t)
-            for (std::size_t i = 0; i < ref_tables[t].second->size(); ++i)
-                if (at(t, i)) {
-                    f = {shown.data(), t, i, ref(t, i)};
-                    return f.ref;
-                }
+            const std::vector<Row>& table = *ref_tables[it->second.table].second;
+            const std::size_t i = it->second.row;
+            if (i < table.size() && table[i].data() == shown.data() && table[i].size() == shown.size()) return it->second.ref;
+        }
     }
     return "=" + std::string(shown);
 }

@@ -159,6 +159,35 @@ TEST(Languages, EachLanguageChangeFillsTheTablesAgainAndOnlyThen) {
     }
 }
 
+TEST(Languages, AShownRowIsNamedByItsPlaceAndComesBackInTheNextLanguage) {
+    Prefs prefs(std::make_unique<Memory_backend>());
+    load_language("de");
+    load_language("en");
+    prefs.set_string("Land", "en");
+    Txt::Ini_text(prefs);
+    const std::string_view english_title = Txt::wrd[41];
+    const std::string same_words(Txt::wrd[41]);
+    const std::string made = Txt::Format(Txt::wrd[23], {"3"});
+    const std::pair<std::string_view, std::string> cases[] = {
+        {Txt::wrd[41], "wrd:41"},
+        {Txt::icons_title[3], "icons_title:3"},
+        {Txt::icons_info[10], "icons_info:10"},
+        {Txt::loc_plus[27], "loc_plus:27"},  // the row with the support address filled in
+        {same_words, "=" + same_words},      // the same words, not the row
+        {made, "=" + made},
+        {std::string_view(), "="},
+    };
+    for (const auto& [shown, ref] : cases) {
+        EXPECT_EQ(Txt::Ref(shown), ref);
+        EXPECT_EQ(Txt::Text_of(ref), shown);
+    }
+    prefs.set_string("Land", "de");
+    Txt::Ini_text(prefs);
+    EXPECT_EQ(Txt::Text_of("wrd:41"), rows_of("de")[0].second[41]);
+    EXPECT_EQ(Txt::Ref(Txt::wrd[41]), "wrd:41");
+    EXPECT_EQ(Txt::Ref(english_title), "=" + same_words) << "a row of the last language is kept as its text";
+}
+
 TEST(Languages, DetectionOnTheFirstStart) {
     const std::pair<const char*, const char*> cases[] = {
         {"be-BY", "ru"}, {"ru", "ru"},      {"zh-TW", "ch"}, {"zh-Hant-HK", "ch"}, {"zh-CN", "ch"}, {"ja-JP", "jp"},
