@@ -61,6 +61,25 @@ TEST_F(Sim_checks, A_step_that_keeps_the_rules_counts_every_check) {
     EXPECT_TRUE(checks.ok());
 }
 
+// The murdered is counted among the dead from the murder's own step on: that step checks the
+// victim was innocent, the next ones that they stay dead and unknown.
+TEST_F(Sim_checks, A_murder_adds_its_victim_to_the_checks) {
+    P(1).prison = true;
+    checks.After_step(D(), I());
+    const auto before = Checked();
+    D().day = 2;
+    Murder(2);
+    checks.After_step(D(), I());
+    const auto murdered = Checked();
+    EXPECT_EQ(murdered[Checks::victim] - before[Checks::victim], 1u + 1 + 1);         // 0 stays dead, 2 innocent, the log agrees
+    EXPECT_EQ(murdered[Checks::dead_unknown] - before[Checks::dead_unknown], 2u);    // 0 and the arrested 1
+    checks.After_step(D(), I());
+    const auto after = Checked();
+    EXPECT_EQ(after[Checks::victim] - murdered[Checks::victim], 2u + 1);             // 0 and 2 stay dead, the log agrees
+    EXPECT_EQ(after[Checks::dead_unknown] - murdered[Checks::dead_unknown], 3u);
+    EXPECT_TRUE(checks.ok()) << checks.first_fault();
+}
+
 TEST_F(Sim_checks, A_broken_rule_is_caught_with_its_person) {
     struct Case {
         const char* what;
