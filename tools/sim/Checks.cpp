@@ -48,8 +48,6 @@ void Snapshot::Take_step(const Data& data, const Inter& inter) {
 
 void Snapshot::Take(const Data& data, const Inter& inter) {
     Take_step(data, inter);
-    // The places past the house as bytes: an unused person is all zero, as `Person{}`.
-    std::memset(static_cast<void*>(people.data() + people_quan), 0, (people.size() - std::size_t(people_quan)) * sizeof(Person));
     const std::size_t logged = std::min(data.kill_sus.size(), kill_sus.size());
     const std::size_t seen = std::min(logged, data.kill_motiv_see.size());
     std::transform(data.kill_sus.begin(), data.kill_sus.begin() + std::ptrdiff_t(logged), kill_sus.begin(),
@@ -65,9 +63,11 @@ void Snapshot::Take(const Data& data, const Inter& inter) {
 
 bool operator==(const Snapshot& a, const Snapshot& b) {
     // Field by field, with the arrays as bytes: one comparison after every poke at a decided game.
+    // The places past the house hold no one, so only the people in it are compared.
     static_assert(std::has_unique_object_representations_v<Snapshot::Person>);
     const auto same = [](const auto& x, const auto& y) { return same_bytes(x.data(), y.data(), sizeof x); };
-    return a.people_quan == b.people_quan && same(a.people, b.people) && same(a.kill_sus, b.kill_sus) &&
+    return a.people_quan == b.people_quan &&
+           same_bytes(a.people.data(), b.people.data(), std::size_t(a.people_quan) * sizeof(Snapshot::Person)) && same(a.kill_sus, b.kill_sus) &&
            same(a.kill_motiv_see, b.kill_motiv_see) && same(a.skill_quan, b.skill_quan) && a.day == b.day &&
            a.actions_last == b.actions_last && a.actions_buy == b.actions_buy && a.medal == b.medal &&
            a.medal_spend == b.medal_spend && a.rez_medals == b.rez_medals && a.rez_keys == b.rez_keys &&

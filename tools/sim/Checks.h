@@ -22,7 +22,7 @@ struct Snapshot {
     };
     // Fixed sizes, so a copy after every step costs no allocation.
     static constexpr std::size_t places = 20;  // the most people a house holds, so the most murders
-    std::array<Person, places> people{};
+    std::array<Person, places> people{};  // the first `people_quan` are the house's
     int people_quan;
     int murders;
     std::array<int, 5> skill_quan;
@@ -36,8 +36,7 @@ struct Snapshot {
 
     static Snapshot Of(const Data& data, const Inter& inter);
     void Take(const Data& data, const Inter& inter);       // as Of, into this one
-    // What the checks after a step read: the people (the first `people_quan`), the murders, the
-    // stocks and the counters.
+    // What the checks after a step read: the people, the murders, the stocks and the counters.
     void Take_step(const Data& data, const Inter& inter);
     static int Murders(const Data& data);  // entries of the murder log
 };
