@@ -6,12 +6,15 @@
 #include "platform/Node.h"
 #include "text/Txt.h"
 
-void Suspect::on_shown() { Up_card(); }
-
-bool Suspect::Drawn_as(const Drawn& d) const {
+inline bool Suspect::Drawn_as(const Drawn& d) const {
     return d.inter == Inter::S && d.sin == sin && d.emo == emo && d.suspected == suspected &&
            d.suspected_pl == suspected_pl && d.prison == prison && d.dead == dead && d.sin_see == sin_see &&
            d.emo_see == emo_see && same_text(d.avatar, avatar) && same_text(d.name, name_string);
+}
+
+// Every card is checked each time the list opens; nearly all of them are as they were drawn.
+void Suspect::on_shown() {
+    if (!drawn_ || !Drawn_as(drawn_from_)) Up_card();
 }
 
 void Suspect::Up_card() {
