@@ -199,7 +199,10 @@ private:
 }  // namespace
 
 void Scene::call_shown(Node& node) {
-    if (!node.active_ || !node.alive_ || node.behaviours_below_ == 0) return;
+    if (node.active_ && node.alive_ && node.behaviours_below_ != 0) call_shown_below(node);
+}
+
+void Scene::call_shown_below(Node& node) {
     const auto shown = [this](Behaviour* b) {
         if (!b->alive_) return;
         b->on_shown();
@@ -211,7 +214,8 @@ void Scene::call_shown(Node& node) {
         for (Behaviour* b : Frozen<Behaviour>(node.behaviours_)) shown(b);
     // Behaviours of a live node are alive, so any count beyond its own lies below it.
     if (node.behaviours_below_ > int(node.behaviours_.size()))
-        for (Node* c : Frozen<Node>(node.children_)) call_shown(*c);
+        for (Node* c : Frozen<Node>(node.children_))
+            if (c->active_ && c->alive_ && c->behaviours_below_ != 0) call_shown_below(*c);  // most have none
 }
 
 void Scene::destroy(Node& node) {

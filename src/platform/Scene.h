@@ -105,6 +105,7 @@ private:
     void attach(Node& node, std::unique_ptr<Behaviour> b);
     void destroy_rec(Node& node);
     void call_shown(Node& node);
+    void call_shown_below(Node& node);  // a shown node with behaviours on it or below
     void set_away_active(Node& node, bool on);  // kept for its return
     // Adds `delta` to the behaviour counts of `from` and the nodes above it, up to the root or to
     // a window put away (which counts for itself until it is brought back).
