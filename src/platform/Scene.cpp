@@ -310,6 +310,7 @@ bool Scene::resume(Running& r) {
     Routine::Handle h = r.h;
     h.resume();
     const bool done = h.done();
+    routine_done_ |= done;
     for (auto& x : routines_)
         if (x.h == h) {
             x.done = done;
@@ -349,6 +350,9 @@ void Scene::tick(float scaled_dt, float real_dt) {
 }
 
 void Scene::collect_garbage() {
+    // Called after every press and frame: a routine ends, or its owner dies, only now and then.
+    if (!routine_done_ && !has_garbage_) return;
+    routine_done_ = false;
     std::erase_if(routines_, [](Running& r) {
         if (r.done || (r.owner && !r.owner->alive_)) {
             r.h.destroy();

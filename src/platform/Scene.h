@@ -129,6 +129,7 @@ private:
     int first_id_;
     bool loading_ = true;
     bool has_garbage_ = false;
+    bool routine_done_ = false;  // a routine ended since the last collection
     int dead_behaviours_ = 0;        // died since the last collection
     long long released_ = 0;
     long long frame_ = 0;
