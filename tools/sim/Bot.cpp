@@ -39,11 +39,20 @@ void Bot::Close_windows() {
                 top = *it;
                 break;
             }
-        if (!top || !table_.press(top->find("close"))) {
+        if (!top || !table_.press(Close_of(top))) {
             if (closed) checks_.After_step(table_.data(), table_.inter());
             return;
         }
     }
+}
+
+Node* Bot::Close_of(Node* window) {
+    // A game keeps its few windows and serves them again: each close control is looked up once.
+    for (const auto& [w, close] : closes_)
+        if (w == window) return close;
+    Node* close = window->find("close");
+    closes_.push_back({window, close});
+    return close;
 }
 
 Bot::Log Bot::Read_log() const {

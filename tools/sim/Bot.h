@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "sim/Checks.h"
 #include "sim/Table.h"
@@ -42,8 +44,10 @@ private:
     Suspect* Top() const;                // the most suspicious living, free person not cleared
     bool Step(Node* node);             // a press, then the checks
     Node* Bed();                       // the bed control of the skill bar
+    Node* Close_of(Node* window);      // a clue or message window's close control
 
     Table& table_;
     Checks& checks_;
     Node* bed_ = nullptr;
+    std::vector<std::pair<Node*, Node*>> closes_;  // window, its close control
 };
