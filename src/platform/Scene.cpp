@@ -214,8 +214,13 @@ void Scene::call_shown_below(Node& node) {
         for (Behaviour* b : Frozen<Behaviour>(node.behaviours_)) shown(b);
     // Behaviours of a live node are alive, so any count beyond its own lies below it.
     if (node.behaviours_below_ > int(node.behaviours_.size()))
-        for (Node* c : Frozen<Node>(node.children_))
-            if (c->active_ && c->alive_ && c->behaviours_below_ != 0) call_shown_below(*c);  // most have none
+        for (Node* c : Frozen<Node>(node.children_)) {
+            if (!c->active_ || !c->alive_ || c->behaviours_below_ == 0) continue;  // most have none
+            if (c->behaviours_below_ == 1 && c->behaviours_.size() == 1)
+                shown(c->behaviours_[0]);  // a card of a list: its one behaviour, nothing below
+            else
+                call_shown_below(*c);
+        }
 }
 
 void Scene::destroy(Node& node) {
