@@ -127,7 +127,7 @@ void Inter::Poll(Suspect& p) {
 
 void Inter::Up_skills() {
     for (Skill* s : skills)
-        if (s->node().shown()) s->Up_win();
+        if (!s->Up_to_date() && s->node().shown()) s->Up_win();  // most are: no walk up the tree
 }
 
 void Inter::Skill_use_escape() { data->skill_use_bool = false; }

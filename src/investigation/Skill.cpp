@@ -130,6 +130,13 @@ void Skill::Experts() {
     Up_win();
 }
 
+bool Skill::Up_to_date() const {
+    const Data* data = Data::S;
+    if (!data || data->skill_quan.empty()) return true;
+    const std::size_t k = std::size_t(num);
+    return drawn_ && Drawn{data, data->skill_quan[k], Data::skill_price[k]} == drawn_from_;
+}
+
 void Skill::Up_win() {
     const Data* data = Data::S;
     const Inter* inter = Inter::S;

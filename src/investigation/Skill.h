@@ -17,6 +17,7 @@ public:
 
     void Use();
     void Up_win();
+    bool Up_to_date() const;  // drawn from the stock and price as they are: Up_win has nothing to do
     void on_shown() override { Up_win(); }
 
 private:
