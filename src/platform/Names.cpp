@@ -13,6 +13,8 @@ const std::string* stored_name_looked_up(std::string_view name) {
     static std::unordered_set<std::string, Hash, std::equal_to<>> names;
     auto it = names.find(name);
     if (it == names.end()) it = names.emplace(name).first;
-    recent_names[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % recent_names.size()] = {name.data(), &*it};
+    Recent_name* r = recent_pair(name.data());
+    r[1] = r[0];  // the older of the two goes
+    r[0] = {name.data(), &*it};
     return &*it;
 }

@@ -21,7 +21,15 @@ inline bool same_text(std::string_view a, std::string_view b) {
         std::memcpy(&b1, b.data() + n - 8, 8);
         return a0 == b0 && a1 == b1;
     }
-    if (n < 8) {
+    if (n >= 4 && n < 8) {  // two words of four, overlapping
+        std::uint32_t a0, a1, b0, b1;
+        std::memcpy(&a0, a.data(), 4);
+        std::memcpy(&a1, a.data() + n - 4, 4);
+        std::memcpy(&b0, b.data(), 4);
+        std::memcpy(&b1, b.data() + n - 4, 4);
+        return a0 == b0 && a1 == b1;
+    }
+    if (n < 4) {
         for (std::size_t i = 0; i < n; ++i)
             if (a[i] != b[i]) return false;
         return true;
@@ -31,17 +39,22 @@ inline bool same_text(std::string_view a, std::string_view b) {
 
 // Names kept lately, by the address of the text asked for: most names are literals of the
 // compositions, and one of those is answered here without hashing the text (which is still
-// compared, as an address can be reused).
+// compared, as an address can be reused). Two places for each address slot: literals lie close
+// together, and two names of one slot asked in turn would otherwise push each other out.
 struct Recent_name {
     const char* data = nullptr;
     const std::string* name = nullptr;
 };
 inline std::array<Recent_name, 1024> recent_names;
+inline Recent_name* recent_pair(const char* data) {
+    return &recent_names[((reinterpret_cast<std::uintptr_t>(data) >> 3) % (recent_names.size() / 2)) * 2];
+}
 const std::string* stored_name_looked_up(std::string_view name);  // and kept in recent_names
 
 // The one kept copy of `name`: the same text gives the same pointer, alive for the whole run.
 inline const std::string* stored_name(std::string_view name) {
-    const Recent_name& r = recent_names[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % recent_names.size()];
-    if (r.data == name.data() && r.name && same_text(*r.name, name)) return r.name;
+    const Recent_name* r = recent_pair(name.data());
+    if (r[0].data == name.data() && r[0].name && same_text(*r[0].name, name)) return r[0].name;
+    if (r[1].data == name.data() && r[1].name && same_text(*r[1].name, name)) return r[1].name;
     return stored_name_looked_up(name);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/App.h"
 #include "platform/Engine.h"
+#include "platform/Names.h"
 #include "scenes/Build.h"
 
 namespace {
@@ -368,3 +369,39 @@ TEST_F(EngineTest, ChangesInsideAWindowPutAwayLeaveTheTreeAsItWas) {
     EXPECT_EQ(log_, (std::vector<std::string>{"screen.shown", "late.awake", "late.shown"})) << "shown with the window";
 }
 }  // namespace
+
+// Texts of every length up to past two words, equal and differing at each place: the short
+// comparisons read overlapping words, and a byte outside either text must not count.
+TEST(Names, SameTextAtEveryLengthAndPlace) {
+    const std::string base = "abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t n = 0; n <= 20; ++n) {
+        const std::string a = base.substr(0, n) + "#";  // a different byte just past the end
+        const std::string b = base.substr(0, n) + "$";
+        EXPECT_TRUE(same_text(std::string_view(a).substr(0, n), std::string_view(b).substr(0, n))) << n;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string c = base.substr(0, n);
+            c[i] = '!';
+            EXPECT_FALSE(same_text(std::string_view(a).substr(0, n), c)) << n << " at " << i;
+        }
+        EXPECT_FALSE(same_text(std::string_view(a).substr(0, n), std::string_view(a).substr(0, n + 1))) << n;
+    }
+}
+
+// Names asked in turn from neighbouring addresses each keep their one copy, and a text that
+// comes again at a reused address is still told by its letters.
+TEST(Names, StoredNameByTextNotByAddress) {
+    static const char names[] = "im\0fon\0badges\0life_obj";
+    const std::string_view im(names, 2), fon(names + 3, 3), badges(names + 7, 6), life(names + 14, 8);
+    const std::string* first[] = {stored_name(im), stored_name(fon), stored_name(badges), stored_name(life)};
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(stored_name(im), first[0]);
+        EXPECT_EQ(stored_name(fon), first[1]);
+        EXPECT_EQ(stored_name(badges), first[2]);
+        EXPECT_EQ(stored_name(life), first[3]);
+    }
+    EXPECT_EQ(*first[1], "fon");
+    char reused[] = "im";
+    EXPECT_EQ(stored_name(reused), first[0]);
+    reused[1] = 'p';
+    EXPECT_EQ(*stored_name(reused), "ip");
+}
