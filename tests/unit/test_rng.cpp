@@ -67,3 +67,37 @@ TEST(Rng, ScriptReportsDrawsThatDoNotFit) {
     u.range_f(0, 100);  // past the end
     EXPECT_NE(u.fault(), "");
 }
+
+// A seed's draws are part of what it means: a stored game goes on with the draws it would have
+// made, and a seed gives one house. The generator is held against the plain loop it must equal,
+// with integer and float draws interleaved and the state compared after every draw.
+TEST(Rng, DrawsMatchThePlainGenerator) {
+    struct Plain {
+        std::array<std::uint32_t, 4> s;
+        static std::uint32_t rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+        std::uint32_t next() {
+            const std::uint32_t result = rotl(s[1] * 5, 7) * 9, t = s[1] << 9;
+            s[2] ^= s[0], s[3] ^= s[1], s[1] ^= s[2], s[0] ^= s[3], s[2] ^= t, s[3] = rotl(s[3], 11);
+            return result;
+        }
+        float range_f(float a, float b) {
+            std::uint32_t u;
+            do u = next() >> 7;
+            while (u > (1u << 24));
+            return a + (b - a) * (float(u) / float(1u << 24));
+        }
+    };
+    for (std::uint64_t seed : {1ull, 7ull, 2024ull, 0xFFFFFFFFFFFFull}) {
+        Seeded_rng r(seed);
+        Plain p{r.state()};
+        for (int i = 0; i < 5000; ++i) {
+            if (i % 3 == 2) {
+                (void)r.range(0, 1000);  // an integer draw takes one word (the span is small)
+                p.next();
+            } else {
+                ASSERT_EQ(r.range_f(0, 100), p.range_f(0, 100)) << "seed " << seed << ", draw " << i;
+            }
+            ASSERT_EQ(r.state(), p.s) << "seed " << seed << ", draw " << i;
+        }
+    }
+}
