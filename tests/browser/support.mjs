@@ -45,8 +45,13 @@ export async function launch() {
   });
 }
 
-export function shot(page, name) {
+// A window fades in over a sixth of a second: a shot taken at once shows it half see-through,
+// with the screen beneath showing through its text. The shot waits for windows to finish opening.
+export async function shot(page, name) {
   fs.mkdirSync(shots, { recursive: true });
+  await page.evaluate(() => Promise.all(document.getAnimations()
+    .filter((a) => a.animationName === 'win-open')
+    .map((a) => a.finished.catch(() => {}))));
   return page.screenshot({ path: path.join(shots, name + '.png') });
 }
 
