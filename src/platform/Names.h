@@ -8,27 +8,25 @@
 #include <string>
 #include <string_view>
 
-// Equal texts. Names, picture ids and most labels are short: up to 16 bytes they are compared
-// as two words each, without a library call.
+// The first and the last word of two texts of `n` bytes, from one word up to two: together the
+// two words cover the text, overlapping where it is shorter than two.
+template <class Word>
+inline bool same_ends(const char* a, const char* b, std::size_t n) {
+    Word a0, a1, b0, b1;
+    std::memcpy(&a0, a, sizeof(Word));
+    std::memcpy(&a1, a + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&b0, b, sizeof(Word));
+    std::memcpy(&b1, b + n - sizeof(Word), sizeof(Word));
+    return a0 == b0 && a1 == b1;
+}
+
+// Equal texts. Names, picture ids and most labels are short: from 4 to 16 bytes they are
+// compared as two words each, without a library call.
 inline bool same_text(std::string_view a, std::string_view b) {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
-    if (n >= 8 && n <= 16) {
-        std::uint64_t a0, a1, b0, b1;
-        std::memcpy(&a0, a.data(), 8);
-        std::memcpy(&a1, a.data() + n - 8, 8);
-        std::memcpy(&b0, b.data(), 8);
-        std::memcpy(&b1, b.data() + n - 8, 8);
-        return a0 == b0 && a1 == b1;
-    }
-    if (n >= 4 && n < 8) {  // two words of four, overlapping
-        std::uint32_t a0, a1, b0, b1;
-        std::memcpy(&a0, a.data(), 4);
-        std::memcpy(&a1, a.data() + n - 4, 4);
-        std::memcpy(&b0, b.data(), 4);
-        std::memcpy(&b1, b.data() + n - 4, 4);
-        return a0 == b0 && a1 == b1;
-    }
+    if (n >= 8 && n <= 16) return same_ends<std::uint64_t>(a.data(), b.data(), n);
+    if (n >= 4 && n < 8) return same_ends<std::uint32_t>(a.data(), b.data(), n);
     if (n < 4) {
         for (std::size_t i = 0; i < n; ++i)
             if (a[i] != b[i]) return false;
@@ -54,7 +52,7 @@ const std::string* stored_name_looked_up(std::string_view name);  // and kept in
 // The one kept copy of `name`: the same text gives the same pointer, alive for the whole run.
 inline const std::string* stored_name(std::string_view name) {
     const Recent_name* r = recent_pair(name.data());
-    if (r[0].data == name.data() && r[0].name && same_text(*r[0].name, name)) return r[0].name;
-    if (r[1].data == name.data() && r[1].name && same_text(*r[1].name, name)) return r[1].name;
+    for (int k = 0; k < 2; ++k)
+        if (r[k].data == name.data() && r[k].name && same_text(*r[k].name, name)) return r[k].name;
     return stored_name_looked_up(name);
 }
