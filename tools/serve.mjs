@@ -66,11 +66,20 @@ function inside(file, done) {
   fs.realpath(file, (err, real) => done(!err && real.startsWith(root + path.sep)));
 }
 
+// Sent with every answer: no type guessed from the bytes, and no page of another site may
+// frame the game (a meta tag cannot say that; the page's own policy is in its meta tag).
+const always = { 'X-Content-Type-Options': 'nosniff', 'Content-Security-Policy': "frame-ancestors 'none'" };
+
 const server = http.createServer((req, res) => {
-  const fail = (status, text = '') => {
-    if (!res.headersSent) res.writeHead(status, { 'Content-Type': 'text/plain' });
+  const fail = (status, text = '', extra = {}) => {
+    if (!res.headersSent) res.writeHead(status, { ...always, 'Content-Type': 'text/plain', ...extra });
     res.end(text);
   };
+  // A static site is only read.
+  if (req.method !== 'GET' && req.method !== 'HEAD') {
+    fail(405, 'method not allowed', { Allow: 'GET, HEAD' });
+    return;
+  }
   const { file, status } = resolve(req.url);
   if (!file) {
     fail(status);
@@ -89,6 +98,7 @@ const server = http.createServer((req, res) => {
       const ext = path.extname(file).toLowerCase();
       const fresh = ext === '.html' || file.endsWith('sw.js');
       const headers = {
+        ...always,
         'Content-Type': types[ext] || 'application/octet-stream',
         'Content-Length': chosen.size,
         'Cache-Control': fresh ? 'no-cache' : 'public, max-age=300',

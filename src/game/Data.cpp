@@ -105,11 +105,18 @@ void Data::awake() {
 
 std::uint64_t Data::Choose_seed() {
     if (next_seed) return *std::exchange(next_seed, std::nullopt);
-    // ?seed=N plays house N, game after game; only plain digits count.
-    const std::string fixed = engine().app().launch_parameter("seed");
-    if (!fixed.empty() && fixed.size() <= 15 && fixed.find_first_not_of("0123456789") == std::string::npos)
-        return std::stoull(fixed);
+    // ?seed=N plays house N, game after game.
+    if (const auto fixed = Seed_parameter(engine().app().launch_parameter("seed"))) return *fixed;
     return std::uint64_t(engine().app_rng().range(0, 1 << Case_code::seed_bits));
+}
+
+std::optional<std::uint64_t> Data::Seed_parameter(std::string_view text) {
+    // Plain digits only: no sign, no spaces, and few enough that the page's numbers hold them exactly.
+    if (text.empty() || text.size() > 15 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    std::uint64_t v = 0;
+    for (char c : text) v = v * 10 + std::uint64_t(c - '0');
+    return v;
 }
 
 Case_code Data::Chosen_house() {

@@ -133,6 +133,8 @@ public:
     static inline bool storage_refused_told = false;
     Case_code House() const;            // the case code of the game being played
     static Case_code Chosen_house();    // the game the class-level choice describes, with game_seed
+    // The seed an address's "seed" asks for; nothing when the text is not one (the menu says so).
+    static std::optional<std::uint64_t> Seed_parameter(std::string_view text);
 
 private:
     Save Fresh_record() const;

@@ -127,6 +127,9 @@ bool Main_screen::Opened(const Case_code& c) const {
 void Main_screen::Read_case_link() {
     if (case_link_read) return;
     case_link_read = true;
+    // A seed that is not one plays random houses, as it would without it; the player learns why.
+    const std::string seed = engine().app().launch_parameter("seed");
+    if (!seed.empty() && !Data::Seed_parameter(seed) && data) data->Info_win(Txt::house[53], Txt::house[54]);
     const std::string text = engine().app().launch_parameter("case");
     if (text.empty() || !data) return;
     offered_case_ = Case_code::Read(text);

@@ -46,7 +46,7 @@ public:
     Node* case_pan_note = nullptr;       // why it is played as a challenge, when it is
 
     std::optional<Saved_game> stored_game;  // the game to go on with, if any
-    static inline bool case_link_read = false;  // the address's case is offered once per run
+    static inline bool case_link_read = false;  // the address's seed and case are read once per run
 
     // Before the fixed labels start, so that the very first menu already speaks the
     // language found on the first start.

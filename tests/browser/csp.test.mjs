@@ -64,3 +64,17 @@ test('a whole visit runs under the policy with no violation', async () => {
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('another site cannot show the game in a frame', async () => {
+  const context = await stage.browser.newContext({ viewport: phone });
+  const page = await context.newPage();
+  const blocked = [];
+  page.on('console', (m) => { if (/frame-ancestors/.test(m.text())) blocked.push(m.text()); });
+  await page.setContent(`<iframe src="${stage.server.url}" width="390" height="600"></iframe>`);
+  await page.waitForTimeout(1500);
+  const game = page.frames().find((f) => f !== page.mainFrame());
+  const drawn = await game.evaluate(() => document.querySelectorAll('[data-node]').length).catch(() => 0);
+  assert.equal(drawn, 0, 'nothing of the game is drawn inside the frame');
+  assert.ok(blocked.length > 0, 'the browser says the frame was refused');
+  await context.close();
+});

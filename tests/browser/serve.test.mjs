@@ -110,3 +110,34 @@ test('a NUL byte or a way out of the folder gets 400, and the server answers on'
     assert.equal((await get('a.js', 'identity')).body.toString(), text, `${target}: the server still answers`);
   }
 });
+
+function request(method, file) {
+  return new Promise((resolve, reject) => {
+    const req = http.request(server.url + file, { method, headers: { 'Accept-Encoding': 'identity' } }, (res) => {
+      const chunks = [];
+      res.on('data', (c) => chunks.push(c));
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks).toString() }));
+    }).on('error', reject);
+    if (method === 'POST' || method === 'PUT') req.write('overwrite=1');
+    req.end();
+  });
+}
+
+test('only GET and HEAD are answered; every answer says nosniff and refuses framing', async () => {
+  for (const method of ['POST', 'PUT', 'DELETE', 'TRACE', 'PATCH', 'OPTIONS']) {
+    const r = await request(method, 'a.js');
+    assert.equal(r.status, 405, method);
+    assert.equal(r.headers.allow, 'GET, HEAD', method);
+    assert.ok(!r.body.includes('answer'), `${method}: not the file`);
+  }
+  assert.equal(fs.readFileSync(path.join(dir, 'a.js'), 'utf8'), text, 'nothing was written');
+  const answers = [await request('GET', 'a.js'), await request('HEAD', 'a.js'), await request('GET', 'nothing.js'),
+    await request('DELETE', 'a.js'), await raw('/%00')];
+  assert.deepEqual(answers.map((r) => r.status), [200, 200, 404, 405, 400]);
+  assert.equal(answers[0].body, text);
+  for (const r of answers.slice(0, 4)) {
+    assert.equal(r.headers['x-content-type-options'], 'nosniff');
+    assert.equal(r.headers['content-security-policy'], "frame-ancestors 'none'");
+  }
+  assert.match(answers[4].text, /X-Content-Type-Options: nosniff/i);
+});

@@ -1,4 +1,6 @@
 // The case file after the verdict, and shared cases: challenges pay nothing, bad codes are refused.
+#include <optional>
+
 #include "unit/game_fixture.h"
 
 #include "base/Settings.h"
@@ -169,6 +171,33 @@ TEST_F(Shared_case, ABadCodeOpensTheMenuWithAShortMessage) {
         EXPECT_EQ(h.get("info_win").find("info")->text(), "This case code is not valid. Check it and open the link again.");
         EXPECT_TRUE(h.shown("main_buttons"));
         h.press(*h.get("info_win").find("close"));
+    }
+}
+
+// "?seed=N": a seed that is not one says so, as a bad case code does, and the houses are random.
+TEST_F(Shared_case, ABadSeedSaysSoAndPlaysARandomHouse) {
+    struct Row {
+        const char* seed;
+        std::optional<std::uint64_t> house;  // nothing: not a seed
+    };
+    for (const Row r : {Row{"42", 42}, {"0", 0}, {"007", 7}, {"999999999999999", 999999999999999}, {"-5", {}}, {"abc", {}},
+                        {"1234567890123456", {}}, {"4 2", {}}, {"+42", {}}, {"1e5", {}}, {"4.2", {}}}) {
+        Harness::Reset_statics();
+        h.app.launch["seed"] = r.seed;
+        h.load("Main");
+        EXPECT_EQ(h.find("info_win") != nullptr, !r.house) << r.seed;
+        if (!r.house) {
+            EXPECT_EQ(h.get("info_win").find("info")->text(),
+                      "The seed in the address is not valid: it must be a whole number of up to 15 digits. This visit plays random houses.");
+            h.press(*h.get("info_win").find("close"));
+        }
+        h.press("miss_pan_open");
+        h.press(*h.get("miss_proxy[0]").find("button"));
+        ASSERT_NE(Inter::S, nullptr) << r.seed;
+        if (r.house)
+            EXPECT_EQ(Data::game_seed, *r.house);
+        else
+            EXPECT_LT(Data::game_seed, std::uint64_t(1) << Case_code::seed_bits) << "a house of its own: " << r.seed;
     }
 }
 }  // namespace

@@ -86,6 +86,12 @@ TEST(Languages, EveryBlockHasEveryRowWithItsPlaceholders) {
             const auto& [name, rows] = t[k];
             ASSERT_EQ(rows.size(), english[k].second.size()) << name;
             for (std::size_t i = 0; i < rows.size(); ++i) {
+                // Numbers kept for rows still to come (each engineer adds rows in a range of
+                // their own): no file has them yet.
+                if (english[k].second[i] == missing) {
+                    EXPECT_EQ(rows[i], missing) << name << "[" << i << "] is not in English";
+                    continue;
+                }
                 ASSERT_NE(rows[i], missing) << name << "[" << i << "] is missing";
                 EXPECT_EQ(rows[i].empty(), empty_row(name, i)) << name << "[" << i << "]";
                 EXPECT_EQ(placeholders(rows[i]), placeholders(english[k].second[i])) << name << "[" << i << "]";
@@ -102,7 +108,7 @@ TEST(Languages, NoRowIsLeftInEnglish) {
         for (std::size_t k = 0; k < t.size(); ++k)
             for (std::size_t i = 0; i < t[k].second.size(); ++i) {
                 const std::string name = t[k].first;
-                if (empty_row(name, i)) continue;
+                if (empty_row(name, i) || english[k].second[i] == missing) continue;
                 // Shown in English in those languages on purpose.
                 const bool cjk_yes_no = (code == "jp" || code == "ko" || code == "ch") && name == "loc_plus" && (i == 1 || i == 2);
                 const bool bengali_day = code == "be" && name == "wrd" && i == 23;
