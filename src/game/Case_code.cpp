@@ -1,7 +1,10 @@
 #include "game/Case_code.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+
+#include "game/Daily.h"
 
 namespace {
 // Crockford's base 32: no I, L, O or U, so nothing reads as another symbol aloud.
@@ -96,9 +99,17 @@ bool unpack_own(std::uint32_t v, Case_code& c) {
 }
 }  // namespace
 
+float Case_code::Panel_diff(int steps) { return straight_run(steps); }
+
 std::string Case_code::Text() const {
     std::string body;
-    if (type == 0) {
+    if (daily >= 0) {
+        // The date says everything about the house; the seed still checks it.
+        const daily::Date d = daily::Date_of(daily);
+        char date[16];
+        std::snprintf(date, sizeof date, "D%04d%02d%02d", d.year, d.month, d.day);
+        body = date;
+    } else if (type == 0) {
         body = "M" + std::to_string(mission + 1);
     } else {
         // Settings no panel makes (a damaged game) fall back to the panel's opening values.
@@ -124,7 +135,20 @@ std::optional<Case_code> Case_code::Read(std::string_view text) {
     if (symbol_value(tail.back()) != symbol_value(check_symbol(s.substr(0, s.size() - 1)))) return std::nullopt;
 
     Case_code c;
-    if (head[0] == 'M') {
+    if (head[0] == 'D') {
+        if (head.size() != 9) return std::nullopt;
+        int key = 0;
+        for (std::size_t i = 1; i < head.size(); ++i) {
+            if (head[i] < '0' || head[i] > '9') return std::nullopt;
+            key = key * 10 + (head[i] - '0');
+        }
+        const auto day = daily::Day_of_key(key);
+        if (!day) return std::nullopt;
+        c = daily::House(*day);
+        const auto seed = read_base32(std::string_view(tail).substr(0, tail.size() - 1));
+        if (!seed || *seed != c.seed) return std::nullopt;  // every date has one house
+        return c;
+    } else if (head[0] == 'M') {
         if (head.size() > 3 || head[1] == '0') return std::nullopt;
         int n = 0;
         for (std::size_t i = 1; i < head.size(); ++i) {

@@ -1,5 +1,6 @@
-// A case code: which house a game is (the mission or the own-game settings, and the seed),
-// short enough to read aloud: "M12-7K3Q9". The last symbol is a check against typing slips.
+// A case code: which house a game is (the mission, the own-game settings or the date of a case
+// of the day, and the seed), short enough to read aloud: "M12-7K3Q9", "D20250317-4XW2M". The
+// last symbol is a check against typing slips.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,12 @@ struct Case_code {
     float diff = 1.0f;
     bool no_day_limit = false;
     std::uint64_t seed = 0;     // the game's own random seed
+    int daily = -1;             // a case of the day: its date (days since 1970-01-01), else -1
 
     static constexpr int seed_bits = 20;  // seeds drawn for new games: four symbols
+
+    // The difficulty the own-game panel reaches by `steps` presses from 1.0 (negative: easier).
+    static float Panel_diff(int steps);
 
     std::string Text() const;
     // Nothing for a code that is not one: unknown symbols, a mission outside the campaign,
@@ -25,7 +30,7 @@ struct Case_code {
 
     // The same house: a mission's size comes with the mission, so only an own game's settings count.
     friend bool operator==(const Case_code& a, const Case_code& b) {
-        if (a.type != b.type || a.seed != b.seed) return false;
+        if (a.type != b.type || a.seed != b.seed || a.daily != b.daily) return false;
         if (a.type == 0) return a.mission == b.mission;
         return a.sus_quan == b.sus_quan && a.crim_quan == b.crim_quan && a.diff == b.diff && a.no_day_limit == b.no_day_limit;
     }

@@ -116,6 +116,9 @@ public:
     int Last_sus() const;              // people neither dead nor in prison
     bool Can_kill(int sus_num) const;  // alive and innocent
     int Last_days() const;             // days left; below 0 once the limit is passed
+    // The last day a house of this size and difficulty can be played on (with no limit: the
+    // constant days-left count).
+    static int Day_limit(int people, int killers, float difficulty, bool no_limit);
     int Action_plus_price() const;     // medals for the next extra action
 
     // ---- Rewards ----

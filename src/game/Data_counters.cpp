@@ -31,18 +31,19 @@ bool Data::Can_kill(int sus_num) const {
     return !s.dead && !s.crim;
 }
 
-int Data::Last_days() const {
-    const int base = sus_quan - crim_quan;
-    if (no_day_limit) return base;
+int Data::Day_limit(int people, int killers, float difficulty, bool no_limit) {
+    const int base = people - killers;
+    if (no_limit) return base;
     // Single precision: the table's 0.9 and 1.1 fall in the middle band.
-    int limit;
-    if (diff < 0.9f)
-        limit = base - 2;
-    else if (diff <= 1.1f)
-        limit = base - 4;
-    else
-        limit = base - 5;
-    return limit - day;
+    if (difficulty < 0.9f) return base - 2;
+    if (difficulty <= 1.1f) return base - 4;
+    return base - 5;
+}
+
+int Data::Last_days() const {
+    const int limit = Day_limit(sus_quan, crim_quan, diff, no_day_limit);
+    // Without a limit the count stands still.
+    return no_day_limit ? limit : limit - day;
 }
 
 int Data::Action_plus_price() const {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Daily.h"
 #include "game/Save_text.h"
 
 using ordered_json = nlohmann::ordered_json;
@@ -26,11 +27,43 @@ constexpr Range factor{1.0, 1.51};
 constexpr Range count{0, double(std::numeric_limits<int>::max())};
 constexpr Range status{0, 2};
 constexpr Range flag{0, 1};
+// The case of the day: a date as 20250317 (checked as a date apart), a result, a game's day.
+constexpr Range date{0, 99991231};
+constexpr Range rezult{-1, 3};
+constexpr Range game_day{0, 10000};
 
 bool within(int x, Range r) { return double(x) >= r.lo && double(x) <= r.hi; }
 bool within(float f, Range r) { return f >= float(r.lo) && f <= float(r.hi); }
 // Compared as the float the game keeps: 1.51 reads as 1.51f, which is allowed.
 bool usable_float(double v, Range r) { return std::isfinite(v) && std::fabs(v) < 1e30 && within(float(v), r); }
+
+bool marked(const std::vector<bool>& bad, std::size_t i) { return i < bad.size() && bad[i]; }
+
+// Keeps the case-of-the-day entries of dates played: each a real date, later than the one
+// before, read whole from all three lists. True when nothing had to go.
+bool mend_daily(Save& s, const std::vector<bool>& bad_date = {}, const std::vector<bool>& bad_rezult = {},
+                const std::vector<bool>& bad_day = {}) {
+    const std::size_t n = std::min({s.daily_date.size(), s.daily_rezult.size(), s.daily_day.size()});
+    bool clean = s.daily_date.size() == n && s.daily_rezult.size() == n && s.daily_day.size() == n;
+    std::size_t kept = 0;
+    int last = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int key = s.daily_date[i];
+        if (marked(bad_date, i) || marked(bad_rezult, i) || marked(bad_day, i) || key <= last || !daily::Day_of_key(key)) {
+            clean = false;
+            continue;
+        }
+        s.daily_date[kept] = key;
+        s.daily_rezult[kept] = s.daily_rezult[i];
+        s.daily_day[kept] = s.daily_day[i];
+        last = key;
+        ++kept;
+    }
+    s.daily_date.resize(kept);
+    s.daily_rezult.resize(kept);
+    s.daily_day.resize(kept);
+    return clean;
+}
 
 // The record exactly as To_json writes it, read without the general parser: every scene start
 // reads it. Anything else (spaces, another order, other lengths, damage) is left to the Reader.
@@ -48,7 +81,7 @@ public:
                word(",\"share_status\":") && integer(s.share_status, status) &&
                word(",\"inst_status\":") && integer(s.inst_status, status) &&
                word(",\"pl_level_open\":") && boolean(s.pl_level_open) &&
-               word(",\"start_message\":") && boolean(s.start_message) && word("}") && at_ == t_.size();
+               word(",\"start_message\":") && boolean(s.start_message) && daily_lists(s) && word("}") && at_ == t_.size();
     }
 
 private:
@@ -90,6 +123,28 @@ private:
         if (end != number + size || !usable_float(v, r)) return false;
         out = float(v);
         return true;
+    }
+    // The case-of-the-day lists, which a record written before them does not have.
+    bool daily_lists(Save& s) {
+        if (t_.substr(at_, 1) == "}") return true;
+        return word(",\"daily_date\":") && open_list(s.daily_date, date) && word(",\"daily_rezult\":") &&
+               open_list(s.daily_rezult, rezult) && word(",\"daily_day\":") && open_list(s.daily_day, game_day) &&
+               mend_daily(s);
+    }
+    // An array of any length of integers in a range; signs allowed.
+    bool open_list(std::vector<int>& out, Range r) {
+        out.clear();
+        if (!word("[")) return false;
+        if (word("]")) return true;
+        do {
+            const bool minus = word("-");
+            int x = 0;
+            if (!integer(x, count)) return false;
+            if (minus) x = -x;
+            if (double(x) < r.lo || double(x) > r.hi) return false;
+            out.push_back(x);
+        } while (word(","));
+        return word("]");
     }
     // An array of exactly n entries, each read by `entry`.
     template <class T, class Entry>
@@ -150,7 +205,10 @@ public:
                  {"share_status", Kind::integer, status, nullptr, nullptr, &s.share_status},
                  {"inst_status", Kind::integer, status, nullptr, nullptr, &s.inst_status},
                  {"pl_level_open", Kind::boolean, flag, nullptr, nullptr, nullptr, &s.pl_level_open},
-                 {"start_message", Kind::boolean, flag, nullptr, nullptr, nullptr, &s.start_message}}} {}
+                 {"start_message", Kind::boolean, flag, nullptr, nullptr, nullptr, &s.start_message},
+                 {"daily_date", Kind::ints, date, &s.daily_date},
+                 {"daily_rezult", Kind::ints, rezult, &s.daily_rezult},
+                 {"daily_day", Kind::ints, game_day, &s.daily_day}}} {}
 
     bool any_seen() const {
         for (const Slot& slot : slots_)
@@ -159,7 +217,7 @@ public:
     }
 
     bool is_object = false;
-    std::array<Slot, 9>& slots() { return slots_; }
+    std::array<Slot, 12>& slots() { return slots_; }
 
     bool null() override { return value(Token::other, 0); }
     bool boolean(bool v) override { return value(Token::boolean, v ? 1 : 0); }
@@ -259,7 +317,7 @@ private:
         return true;
     }
 
-    std::array<Slot, 9> slots_;
+    std::array<Slot, 12> slots_;
     Slot* current_ = nullptr;
     int depth_ = 0;
     bool in_array_ = false;
@@ -316,6 +374,9 @@ std::string Save::To_json() const {
     j["inst_status"] = inst_status;
     j["pl_level_open"] = pl_level_open;
     j["start_message"] = start_message;
+    j["daily_date"] = daily_date;
+    j["daily_rezult"] = daily_rezult;
+    j["daily_day"] = daily_day;
     return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
@@ -375,9 +436,13 @@ Save::Read Save::From_json(std::string_view text, const Save& fresh, Save& out) 
     if (slots[8].bad) s.start_message = fresh.start_message;
     if (slots[0].bad) s.miss_rezult.clear();
     if (slots[1].bad) s.skill_eff.clear();
+    for (std::size_t i = 9; i < 12; ++i)
+        if (slots[i].bad) slots[i].ints->clear();
     for (const auto& slot : slots) clean &= !slot.bad;
     clean &= complete(s.miss_rezult, slots[0].bad_entries, fresh.miss_rezult, slots[0].seen && !slots[0].bad);
     clean &= complete(s.skill_eff, slots[1].bad_entries, fresh.skill_eff, slots[1].seen && !slots[1].bad);
+    // A record that lacks a list had no dates played (an older record), like one with all three empty.
+    clean &= mend_daily(s, slots[9].bad_entries, slots[10].bad_entries, slots[11].bad_entries);
     out = std::move(s);
     return clean ? Read::ok : Read::repaired;
 }

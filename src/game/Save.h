@@ -18,6 +18,10 @@ struct Save {
     int inst_status = 0;
     bool pl_level_open = false;       // own-game mode unlocked
     bool start_message = false;       // first-game welcome shown
+    // The case of the day: one entry per date played, in date order, as three lists of one length.
+    std::vector<int> daily_date;      // the date as 20250317
+    std::vector<int> daily_rezult;    // -1 begun and not decided yet, 0 lost, 1..3 won with those stars
+    std::vector<int> daily_day;       // the day of the game it was decided on, 0 while begun
 
     // Keys in field order, nothing else.
     std::string To_json() const;
@@ -28,6 +32,8 @@ struct Save {
     // zero values; unknown keys are ignored. Damage is mended and reported as `repaired`: a bad
     // character is replaced, a member that cannot be read is dropped, a field of the wrong kind
     // or outside what the game ever writes takes the value of `fresh`, and arrays get the length
-    // of `fresh`'s. Text with no readable field of the record leaves `out` as `fresh`.
+    // of `fresh`'s. The case-of-the-day lists lose the entries that are no date played (out of
+    // order, repeated, of no real date, or past the shortest list). Text with no readable field
+    // of the record leaves `out` as `fresh`.
     static Read From_json(std::string_view text, const Save& fresh, Save& out);
 };

@@ -1,5 +1,6 @@
 #include "game/Saved_game.h"
 
+#include "game/Daily.h"
 #include "game/Save.h"
 
 #include <cmath>
@@ -124,6 +125,7 @@ std::string Saved_game::To_json() const {
     j["diff"] = Shortest_decimal(house.diff);
     j["no_day_limit"] = house.no_day_limit;
     j["seed"] = house.seed;
+    j["daily"] = house.daily;
     j["challenge"] = challenge;
     j["rng"] = array_of(rng);
     j["day"] = day;
@@ -209,6 +211,9 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
     f.num("diff", c.diff, 0.01f, 100.0f);
     f.flag("no_day_limit", c.no_day_limit);
     f.num("seed", c.seed, std::uint64_t(0), UINT64_MAX);
+    if (j.contains("daily")) f.num("daily", c.daily, -1, daily::last_day);  // later than the first stored games
+    // A case of the day is its date's house, nothing else.
+    if (f.ok() && c.daily >= 0 && !(c == daily::House(c.daily))) f.fault("not the house of its date");
     f.flag("challenge", g.challenge);
     std::vector<std::uint32_t> state;
     f.list("rng", state, 4, 4, std::uint32_t(0), UINT32_MAX);

@@ -14,7 +14,7 @@ namespace {
 const char* const new_record =
     R"({"miss_rezult":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],)"
     R"("skill_eff":[1.0,1.0,1.0,1.0,1.0],"key":0,"medal":0,"review_status":0,"share_status":0,)"
-    R"("inst_status":0,"pl_level_open":false,"start_message":false})";
+    R"("inst_status":0,"pl_level_open":false,"start_message":false,"daily_date":[],"daily_rezult":[],"daily_day":[]})";
 
 std::vector<std::string> keys_of(const std::string& text) {
     std::vector<std::string> keys;
@@ -30,7 +30,8 @@ TEST(Save, FirstStartStoresANewRecordAtOnce) {
     EXPECT_EQ(h.own_store["Save"], new_record);
     EXPECT_EQ(keys_of(h.own_store["Save"]),
               (std::vector<std::string>{"miss_rezult", "skill_eff", "key", "medal", "review_status", "share_status",
-                                        "inst_status", "pl_level_open", "start_message"}));
+                                        "inst_status", "pl_level_open", "start_message", "daily_date", "daily_rezult",
+                                        "daily_day"}));
 }
 
 TEST(Save, RoundTripKeepsEveryField) {
@@ -189,6 +190,14 @@ TEST(Save, ARecordAsWrittenReadsAsTheSameTextWithSpaces) {
         record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags + R"(,"key":5)"),
         record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags).substr(1),
         std::string(new_record) + "x",
+        // the case of the day's lists: as written, and near misses
+        record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags + R"(,"daily_date":[20250301,20250302],"daily_rezult":[-1,3],"daily_day":[0,4])"),
+        record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags + R"(,"daily_date":[20250302,20250301],"daily_rezult":[-1,3],"daily_day":[0,4])"),
+        record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags + R"(,"daily_date":[20250301],"daily_rezult":[-2],"daily_day":[0])"),
+        record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags + R"(,"daily_date":[20250301],"daily_rezult":[1,2],"daily_day":[1])"),
+        record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags + R"(,"daily_date":[20250229],"daily_rezult":[1],"daily_day":[1])"),
+        record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags + R"(,"daily_date":[],"daily_rezult":[],"daily_day":[-0])"),
+        record("0," + stars29, "1.0,1.0,1.0,1.0,1.0", counts + flags + R"(,"daily_date":[])"),
     };
     Save fresh;
     fresh.miss_rezult.assign(30, 0);
@@ -209,6 +218,8 @@ TEST(Save, ARecordAsWrittenReadsAsTheSameTextWithSpaces) {
                            quick.pl_level_open, quick.start_message),
                   std::tie(general.key, general.medal, general.review_status, general.share_status,
                            general.inst_status, general.pl_level_open, general.start_message));
+        EXPECT_EQ(std::tie(quick.daily_date, quick.daily_rezult, quick.daily_day),
+                  std::tie(general.daily_date, general.daily_rezult, general.daily_day));
     }
     Save out;
     EXPECT_EQ(Save::From_json(texts[1], fresh, out), Save::Read::ok);
