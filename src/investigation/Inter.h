@@ -169,6 +169,7 @@ public:
     // A rewarded video watched to the end: the raised reward, whose gain goes into the record
     // and is stored at once, so that closing the page before leaving does not lose it.
     void Video_watched(int type);
+    void Pay_result();  // what the result window shows and the record lacks, paid and stored
     void Menu_after_rez();
     void Menu();
     void Menu_confirm_open();
@@ -209,7 +210,7 @@ private:
     std::string main_text_;
     bool bed_asked_ = false;  // the bed asks once a game
     bool over_ = false;  // the result window is up: the day and the skills are done
-    int rez_medals_paid_ = 0;  // part of the reward already in the record (a watched video's gain)
+    int rez_medals_paid_ = 0;  // the part of the reward already in the record
     int rez_keys_paid_ = 0;
     bool opened_ = false;      // the opening murder has happened
     int night_step_ = day_time;

@@ -61,7 +61,7 @@ void Inter::Store_game() {
     Prefs& prefs = engine().prefs();
     if (!data || data->suspect.empty()) return;  // not set up yet: nothing to go on with
     if (over_) {
-        // Decided: its reward is paid on leaving and never again.
+        // Decided: its reward was paid at the verdict, and it is never played again.
         if (prefs.has(pref_keys::game)) prefs.remove(pref_keys::game);
         return;
     }

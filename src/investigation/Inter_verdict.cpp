@@ -74,6 +74,7 @@ void Inter::Win() {
         Data::miss_open_rezult = true;
     }
     Show_house();
+    Pay_result();
 }
 
 void Inter::Show_house() {
@@ -138,6 +139,7 @@ void Inter::Lose() {
         Data::miss_open_rezult = true;
     }
     Show_house();
+    Pay_result();
 }
 
 void Inter::Video(int type) {
@@ -154,24 +156,25 @@ void Inter::Video(int type) {
 }
 
 void Inter::Video_watched(int type) {
-    const int medals = data->rez_medals, keys = data->rez_keys;
     Video(type);
-    const int medal_gain = data->rez_medals - medals, key_gain = data->rez_keys - keys;
-    if (medal_gain == 0 && key_gain == 0) return;
-    save->medal = currency::Plus(save->medal, medal_gain);
-    save->key = currency::Plus(save->key, key_gain);
-    rez_medals_paid_ = currency::Plus(rez_medals_paid_, medal_gain);
-    rez_keys_paid_ = currency::Plus(rez_keys_paid_, key_gain);
+    Pay_result();
+}
+
+// The reward is the player's from the verdict on: what is not in the record yet goes in and is
+// stored at once, so a page closed on the result window (or a tab taken over during a video)
+// loses nothing, and leaving pays nothing twice.
+void Inter::Pay_result() {
+    save->medal = currency::Plus(save->medal, data->rez_medals - rez_medals_paid_);
+    save->key = currency::Plus(save->key, data->rez_keys - rez_keys_paid_);
+    rez_medals_paid_ = data->rez_medals;
+    rez_keys_paid_ = data->rez_keys;
+    // Also with nothing to pay: the verdict's stars go into the store, and the game out of it.
     data->Save_data();
 }
 
 void Inter::Menu_after_rez() {
     data->sound_list.play();
-    save->medal = currency::Plus(save->medal, data->rez_medals - rez_medals_paid_);
-    save->key = currency::Plus(save->key, data->rez_keys - rez_keys_paid_);
-    data->rez_medals = data->rez_keys = 0;  // paid once, whatever the taps
-    rez_medals_paid_ = rez_keys_paid_ = 0;
-    data->Save_data();
+    Pay_result();
     engine().load_scene("Main");
 }
 

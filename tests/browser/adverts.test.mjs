@@ -18,7 +18,7 @@ const ready = (page) => page.locator('[data-node="rez_win_x2_ad"]:not(.off)').wa
 test('a completed video doubles the medals exactly once', async () => {
   const { context, page, errors } = await won('&ads=complete');
   const medals = Number(await node(page, 'rez_win_medals').textContent());
-  const left = Number(await node(page, 'main_medals_txt').textContent());
+  const left = Number(await node(page, 'main_medals_txt').textContent());  // the reward is paid with the verdict
   assert.equal(await page.locator('[data-node="rez_win_x2_ad"].off').count(), 1, 'not pressable before a video is ready');
   await ready(page);
   await node(page, 'rez_win_x2_ad').click();
@@ -29,7 +29,7 @@ test('a completed video doubles the medals exactly once', async () => {
   assert.equal((await stored(page)).medal, left + medals, 'the gain is stored at once');
   await node(page, 'rez_win_leave').click();
   await node(page, 'miss_pan').waitFor();
-  assert.equal((await stored(page)).medal, left + 2 * medals, 'paid once');
+  assert.equal((await stored(page)).medal, left + medals, 'paid once');
   assert.deepEqual(errors, []);
   await context.close();
 });

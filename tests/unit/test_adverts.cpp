@@ -122,12 +122,12 @@ TEST_F(Adverts, ACompletedVideoDoublesTheMedalsOnceAndStoresTheGain) {
     EXPECT_TRUE(h.shown("rez_win_x2_but")) << "its place stays";
     EXPECT_NE(h.app.logged.find("Rewarded Ad Completed\n"), std::string::npos);
     EXPECT_EQ(h.ads.count(false), 3) << "a new video is asked for";
-    // The gain is in the stored record at once; leaving pays the rest, not the gain again.
+    // The reward was stored with the verdict, the gain is at once; leaving pays neither again.
     EXPECT_EQ(Stored().medal, medals_before + 40);
     h.ad_event(show, Ad_event::show_complete, "completed");  // a repeated notification
     EXPECT_EQ(D().rez_medals, 80);
     h.press("rez_win_leave");
-    EXPECT_EQ(Stored().medal, medals_before + 80);
+    EXPECT_EQ(Stored().medal, medals_before + 40);
 }
 
 TEST_F(Adverts, ASkippedOrFailedVideoPaysNothingAndLeavesTheButtonStuck) {

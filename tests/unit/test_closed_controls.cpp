@@ -98,6 +98,7 @@ TEST_F(Closed, AWaitingSkillCannotStrikeDuringANight) {
 
 TEST_F(Closed, AfterAWinEveryControlRefusesAndOnlyTheResultWindowLeaves) {
     P(3).prison = true;
+    const int medal = D().save.medal;
     I().Open_sus_info(&P(5));
     h.press("sus_win_skill[4]");
     ASSERT_TRUE(I().Over());
@@ -105,7 +106,6 @@ TEST_F(Closed, AfterAWinEveryControlRefusesAndOnlyTheResultWindowLeaves) {
     I().Open_sus_info(&P(2));
     Expect_every_control_refused();
     const int reward = D().rez_medals;
-    const int medal = D().save.medal;
     h.press("rez_win_leave");
     EXPECT_EQ(h.engine.scene()->name(), "Main");
     EXPECT_EQ(Data::S->save.medal, medal + reward);
@@ -113,6 +113,7 @@ TEST_F(Closed, AfterAWinEveryControlRefusesAndOnlyTheResultWindowLeaves) {
 
 TEST_F(Closed, AfterALossTheMenuControlCannotLeaveWithoutTheReward) {
     D().day = 99;
+    const int medal = D().save.medal;
     I().Exam_win_lose();
     ASSERT_TRUE(I().Over());
     h.sounds.clear();
@@ -122,7 +123,6 @@ TEST_F(Closed, AfterALossTheMenuControlCannotLeaveWithoutTheReward) {
     h.drain();
     EXPECT_EQ(h.engine.scene()->name(), "Game");
     EXPECT_EQ(Count_sound("sound_error"), 2);
-    const int medal = D().save.medal;
     const int reward = D().rez_medals;
     h.press("rez_win_leave");
     EXPECT_EQ(Data::S->save.medal, medal + reward);

@@ -259,10 +259,57 @@ TEST(Resume, RewardsArePaidOnceWhateverTheReloads) {
     p.h->engine.app_paused(true);
     EXPECT_EQ(p.store.count("Game"), 0u) << "a decided game is not kept";
     p.h->press("rez_win_leave");
-    EXPECT_EQ(Data::S->save.medal, medals + reward);
+    EXPECT_EQ(Data::S->save.medal, medals) << "paid with the verdict, not again on leaving";
     p.Reload();
     EXPECT_FALSE(p.h->shown("continue_btn"));
-    EXPECT_EQ(Data::S->save.medal, medals + reward);
+    EXPECT_EQ(Data::S->save.medal, medals);
+    EXPECT_GT(reward, 0);
+}
+
+// Whatever becomes of the page after the verdict (hidden, reloaded on the result window or in
+// the middle of a video), the reward shown is in the record exactly once, and so is a video's
+// raise once the video has played to its end.
+TEST(Resume, AWonGamesRewardIsPaidOnceWhenThePageGoesAwayAfterTheVerdict) {
+    enum Then { hide_and_reload, reload, reload_in_video, reload_after_video, leave };
+    for (const Then then : {hide_and_reload, reload, reload_in_video, reload_after_video, leave}) {
+        SCOPED_TRACE(int(then));
+        Page p;
+        p.store["Save"] = R"({"start_message":true,"medal":500,"key":2})";
+        p.Open();
+        p.Start_mission(0);
+        p.Close_windows();
+        const int medals = Data::S->save.medal, keys = Data::S->save.key;
+        Inter::S->Open_sus_info(Data::S->suspect[std::size_t(Data::S->crim_massiv[0])]);
+        p.h->press("sus_win_skill[4]");
+        ASSERT_TRUE(p.h->shown("rez_win"));
+        const int reward = Data::S->rez_medals, key_reward = Data::S->rez_keys;
+        ASSERT_EQ(reward, 27);
+        ASSERT_EQ(key_reward, 1);
+        int raised = reward;
+        if (then == reload_in_video || then == reload_after_video) {
+            p.h->advance(1.1f);
+            for (const auto& r : std::vector(p.h->ads.requests)) p.h->ad_event(r.id, Ad_event::loaded);
+            ASSERT_TRUE(p.h->press("rez_win_x2_ad"));
+            if (then == reload_after_video) {
+                p.h->ad_event(p.h->ads.last(true)->id, Ad_event::show_complete, "completed");
+                raised = 2 * reward;
+            }
+        }
+        if (then == hide_and_reload) p.h->engine.app_paused(true);
+        if (then == leave)
+            p.h->press("rez_win_leave");
+        else
+            p.Reload();
+        for (int visit = 0; visit < 2; ++visit) {
+            ASSERT_EQ(p.h->engine.scene()->name(), "Main");
+            EXPECT_EQ(Data::S->save.medal, medals + raised);
+            EXPECT_EQ(Data::S->save.key, keys + key_reward);
+            EXPECT_EQ(Data::S->save.miss_rezult[0], 3);
+            EXPECT_FALSE(p.h->shown("continue_btn")) << "nothing left to take the win up again";
+            EXPECT_EQ(p.store.count("Game"), 0u);
+            p.Reload();
+        }
+    }
 }
 
 TEST(Resume, EveryGameHasItsOwnSeedAndCaseCode) {

@@ -61,8 +61,9 @@ TEST_F(Verdict, ACampaignWinWritesItsStarsAndOpensTheMapOnReturn) {
     EXPECT_FALSE(h.shown("rez_win_killers"));
     EXPECT_FALSE(h.shown("rez_win_med_return_obj"));
     EXPECT_EQ(h.get("rez_win_star[2]").image_color(), colors::white);
-    // Not paid until the player leaves.
-    EXPECT_EQ(D().save.medal, 10);
+    // Paid and stored with the verdict: a page closed on the result window loses nothing.
+    EXPECT_EQ(D().save.medal, 37);
+    EXPECT_NE(store["Save"].find("\"medal\":37"), std::string::npos);
     h.press("rez_win_leave");
     EXPECT_EQ(h.engine.scene()->name(), "Main");
     EXPECT_EQ(Data::S->save.medal, 37);
