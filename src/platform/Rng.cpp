@@ -56,19 +56,10 @@ int Seeded_rng::range(int a, int b) {
 float Seeded_rng::range_f(float a, float b) {
     // 2^24 + 1 equally likely steps from a to b, so both ends can come out.
     constexpr std::uint32_t steps = 1u << 24;
-    // Every other 25-bit draw is refused, a branch no processor guesses: two draws are made at
-    // once and the first that fits is kept without a branch, with the state after it. Only when
-    // both are refused (one time in four) does the loop go on, from the state after both.
     std::uint32_t u;
-    for (;;) {
-        const std::uint32_t u1 = next() >> 7;  // 25 bits
-        const std::uint32_t after_one[4] = {s_[0], s_[1], s_[2], s_[3]};
-        const std::uint32_t u2 = next() >> 7;
-        const std::uint32_t first = 0u - std::uint32_t(u1 <= steps);  // all ones when u1 fits
-        for (std::size_t i = 0; i < 4; ++i) s_[i] = (after_one[i] & first) | (s_[i] & ~first);
-        u = (u1 & first) | (u2 & ~first);
-        if (u <= steps) break;
-    }
+    do {
+        u = next() >> 7;  // 25 bits
+    } while (u > steps);
     const float t = float(u) / float(steps);
     return a + (b - a) * t;
 }
