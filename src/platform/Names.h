@@ -8,26 +8,21 @@
 #include <string>
 #include <string_view>
 
-// The first and the last word of two texts of `n` bytes, from one word up to two: together the
-// two words cover the text, overlapping where it is shorter than two.
-template <class Word>
-inline bool same_ends(const char* a, const char* b, std::size_t n) {
-    Word a0, a1, b0, b1;
-    std::memcpy(&a0, a, sizeof(Word));
-    std::memcpy(&a1, a + n - sizeof(Word), sizeof(Word));
-    std::memcpy(&b0, b, sizeof(Word));
-    std::memcpy(&b1, b + n - sizeof(Word), sizeof(Word));
-    return a0 == b0 && a1 == b1;
-}
-
-// Equal texts. Names, picture ids and most labels are short: from 4 to 16 bytes they are
-// compared as two words each, without a library call.
+// Equal texts. Names, picture ids and most labels are short: from 8 to 16 bytes they are
+// compared as two words each (the first and the last, overlapping where the text is shorter
+// than 16), without a library call.
 inline bool same_text(std::string_view a, std::string_view b) {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
-    if (n >= 8 && n <= 16) return same_ends<std::uint64_t>(a.data(), b.data(), n);
-    if (n >= 4 && n < 8) return same_ends<std::uint32_t>(a.data(), b.data(), n);
-    if (n < 4) {
+    if (n >= 8 && n <= 16) {
+        std::uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a.data(), 8);
+        std::memcpy(&a1, a.data() + n - 8, 8);
+        std::memcpy(&b0, b.data(), 8);
+        std::memcpy(&b1, b.data() + n - 8, 8);
+        return a0 == b0 && a1 == b1;
+    }
+    if (n < 8) {
         for (std::size_t i = 0; i < n; ++i)
             if (a[i] != b[i]) return false;
         return true;
