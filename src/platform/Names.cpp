@@ -1,11 +1,10 @@
 #include "platform/Names.h"
 
-#include <cstdint>
 #include <unordered_set>
 
 // Widget names come from a small fixed set (the compositions' names and their numbered forms),
 // and sound players and clips from another: each is stored once for the whole app.
-const std::string* stored_name_looked_up(std::string_view name) {
+const std::string* stored_name(std::string_view name) {
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -13,8 +12,5 @@ const std::string* stored_name_looked_up(std::string_view name) {
     static std::unordered_set<std::string, Hash, std::equal_to<>> names;
     auto it = names.find(name);
     if (it == names.end()) it = names.emplace(name).first;
-    Recent_name* r = recent_pair(name.data());
-    r[1] = r[0];  // the older of the two goes
-    r[0] = {name.data(), &*it};
     return &*it;
 }

@@ -2,7 +2,6 @@
 // comparison of short texts the engine makes all the time.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -30,24 +29,5 @@ inline bool same_text(std::string_view a, std::string_view b) {
     return std::memcmp(a.data(), b.data(), n) == 0;
 }
 
-// Names kept lately, by the address of the text asked for: most names are literals of the
-// compositions, and one of those is answered here without hashing the text (which is still
-// compared, as an address can be reused). Two places for each address slot: literals lie close
-// together, and two names of one slot asked in turn would otherwise push each other out.
-struct Recent_name {
-    const char* data = nullptr;
-    const std::string* name = nullptr;
-};
-inline std::array<Recent_name, 1024> recent_names;
-inline Recent_name* recent_pair(const char* data) {
-    return &recent_names[((reinterpret_cast<std::uintptr_t>(data) >> 3) % (recent_names.size() / 2)) * 2];
-}
-const std::string* stored_name_looked_up(std::string_view name);  // and kept in recent_names
-
 // The one kept copy of `name`: the same text gives the same pointer, alive for the whole run.
-inline const std::string* stored_name(std::string_view name) {
-    const Recent_name* r = recent_pair(name.data());
-    for (int k = 0; k < 2; ++k)
-        if (r[k].data == name.data() && r[k].name && same_text(*r[k].name, name)) return r[k].name;
-    return stored_name_looked_up(name);
-}
+const std::string* stored_name(std::string_view name);
