@@ -47,8 +47,6 @@ int Data::Last_days() const {
 }
 
 int Data::Action_plus_price() const {
-    // Asked after every action: the usual counts double by a shift.
-    if (actions_buy >= 0 && actions_buy < 27) return 20 << actions_buy;
     const double price = 20.0 * std::pow(2.0, double(actions_buy));
     return price >= double(INT_MAX) ? INT_MAX : int(price);  // past 2^26 purchases it stays at the top
 }
