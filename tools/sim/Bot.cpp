@@ -85,14 +85,16 @@ double Bot::Score(const Suspect& s, const Log& log) const {
     // Grudges against the murdered, and flaws that match the motives found: none to add for a
     // person with neither seen.
     if (!s.sin_see && !s.conflict_see[0] && !s.conflict_see[1] && !s.conflict_see[2]) return score;
-    // Added without branches, which the facts make unguessable: a term that does not hold adds
-    // nothing exactly, and the terms that hold go in the same order, so the sum is the same.
-    const double sin_add[2] = {-0.3, s.sin == 3 ? 1.5 : 0.7};  // another motive, the same one
     for (std::size_t j = 0; j < log.size; ++j) {
         const Murder& m = log.murders[j];
         for (std::size_t i = 0; i < 3; ++i)
-            score += 1.5 * double(s.conflict_see[i] && s.conflict_sus[i] == m.victim);
-        score += double(s.sin_see && m.motive_seen) * sin_add[m.motive == s.sin];
+            if (s.conflict_see[i] && s.conflict_sus[i] == m.victim) score += 1.5;
+        if (s.sin_see && m.motive_seen) {
+            if (m.motive != s.sin)
+                score -= 0.3;  // another motive
+            else
+                score += s.sin == 3 ? 1.5 : 0.7;
+        }
     }
     return score;
 }
