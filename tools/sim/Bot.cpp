@@ -7,7 +7,6 @@
 #include "investigation/Inter.h"
 #include "investigation/Skill.h"
 #include "investigation/Suspect.h"
-#include "platform/Names.h"
 #include "platform/Node.h"
 
 namespace {
@@ -27,15 +26,12 @@ bool Bot::Step(Node* node) {
 void Bot::Close_windows() {
     // Newest first, as a player closes a stack; a window's close changes nothing the checks
     // watch, so they look once all are closed.
-    // Names are kept once: a window is known by the address of its name.
-    static const std::string* const detect_win = stored_name("detect_win");
-    static const std::string* const info_win = stored_name("info_win");
     Node* canvas = table_.data().canvas;
     for (bool closed = false;; closed = true) {
         Node* top = nullptr;
         const auto& children = canvas->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (&(*it)->name() == detect_win || &(*it)->name() == info_win) {
+            if ((*it)->name() == "detect_win" || (*it)->name() == "info_win") {
                 top = *it;
                 break;
             }
