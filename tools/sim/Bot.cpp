@@ -78,9 +78,7 @@ double Bot::Score(const Suspect& s, const Log& log) const {
         static constexpr double mood[4] = {-0.6, -0.6, 0.1, 0.59};
         score += mood[std::size_t(s.emo)];
     }
-    // Grudges against the murdered, and flaws that match the motives found: none to add for a
-    // person with neither seen.
-    if (!s.sin_see && !s.conflict_see[0] && !s.conflict_see[1] && !s.conflict_see[2]) return score;
+    // Grudges against the murdered, and flaws that match the motives found.
     for (std::size_t j = 0; j < log.size; ++j) {
         const Murder& m = log.murders[j];
         for (std::size_t i = 0; i < 3; ++i)
