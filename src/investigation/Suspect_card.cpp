@@ -2,14 +2,13 @@
 #include "game/Data.h"
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
-#include "platform/Names.h"
 #include "platform/Node.h"
 #include "text/Txt.h"
 
 inline bool Suspect::Drawn_as(const Drawn& d) const {
     return d.inter == Inter::S && d.sin == sin && d.emo == emo && d.suspected == suspected &&
            d.suspected_pl == suspected_pl && d.prison == prison && d.dead == dead && d.sin_see == sin_see &&
-           d.emo_see == emo_see && same_text(d.avatar, avatar) && same_text(d.name, name_string);
+           d.emo_see == emo_see && d.avatar == avatar && d.name == name_string;
 }
 
 // Every card is checked each time the list opens; nearly all of them are as they were drawn.
@@ -25,12 +24,12 @@ void Suspect::Up_card() {
     const bool all = !drawn_ || d.inter != inter;
     drawn_ = true;
     d.inter = inter;
-    if (all || !same_text(d.name, name_string)) {
+    if (all || d.name != name_string) {
         if (name_txt) name_txt->set_text(name_string);
         if (avatar_im) avatar_im->set_label(name_string);  // the portrait is named after its person
         d.name.assign(name_string);  // into the room the last drawing left
     }
-    if (all || !same_text(d.avatar, avatar)) {
+    if (all || d.avatar != avatar) {
         if (avatar_im) avatar_im->set_picture(avatar);
         d.avatar.assign(avatar);
     }

@@ -43,7 +43,7 @@ void Node::set_active(bool on) {
 }
 
 void Node::set_text(std::string_view s) {
-    if (same_text(text_, s)) return;
+    if (text_ == s) return;
     text_.assign(s);
     mark(Field::text);
 }
@@ -63,7 +63,7 @@ void Node::set_best_fit(bool on) {
     mark(Field::best_fit);
 }
 void Node::set_picture(std::string_view id) {
-    if (same_text(picture_, id)) return;
+    if (picture_ == id) return;
     picture_.assign(id);
     mark(Field::picture);
 }
@@ -78,7 +78,7 @@ void Node::set_enabled(bool on) {
     mark(Field::enabled);
 }
 void Node::set_label(std::string_view s) {
-    if (same_text(label_, s)) return;
+    if (label_ == s) return;
     label_.assign(s);
     mark(Field::label);
 }
@@ -141,7 +141,7 @@ void Node::play(std::string_view animation) { scene_.anims.push_back({id_, std::
 Node* Node::find(std::string_view name) const {
     for (Node* c : children_) {
         if (!c->alive_) continue;
-        if (same_text(*c->name_, name)) return c;
+        if (*c->name_ == name) return c;
         if (Node* d = c->find(name)) return d;
     }
     return nullptr;

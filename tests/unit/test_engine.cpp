@@ -370,23 +370,6 @@ TEST_F(EngineTest, ChangesInsideAWindowPutAwayLeaveTheTreeAsItWas) {
 }
 }  // namespace
 
-// Texts of every length up to past two words, equal and differing at each place: the short
-// comparisons read overlapping words, and a byte outside either text must not count.
-TEST(Names, SameTextAtEveryLengthAndPlace) {
-    const std::string base = "abcdefghijklmnopqrstuvwxyz";
-    for (std::size_t n = 0; n <= 20; ++n) {
-        const std::string a = base.substr(0, n) + "#";  // a different byte just past the end
-        const std::string b = base.substr(0, n) + "$";
-        EXPECT_TRUE(same_text(std::string_view(a).substr(0, n), std::string_view(b).substr(0, n))) << n;
-        for (std::size_t i = 0; i < n; ++i) {
-            std::string c = base.substr(0, n);
-            c[i] = '!';
-            EXPECT_FALSE(same_text(std::string_view(a).substr(0, n), c)) << n << " at " << i;
-        }
-        EXPECT_FALSE(same_text(std::string_view(a).substr(0, n), std::string_view(a).substr(0, n + 1))) << n;
-    }
-}
-
 // Names asked in turn from neighbouring addresses each keep their one copy, and a text that
 // comes again at a reused address is still told by its letters.
 TEST(Names, StoredNameByTextNotByAddress) {
