@@ -454,7 +454,11 @@ void guide(Node& screen, Inter& inter) {
             Node& skip = button(row, "guide_skip", [&g] { g.Skip(); }, part_text);
             skip.scene().add<Localizate_plus>(skip, label_rows::skip);
             Node& next = button(row, "guide_next", [&g] { g.Next(); }, part_text);
-            next.scene().add<Localizate_plus>(next, i + 1 < Guide::steps ? label_rows::next : 1);
+            // The last pointer closes the guide: it says so, and not YES, which sounds like ending the day.
+            if (i + 1 < Guide::steps)
+                next.scene().add<Localizate_plus>(next, label_rows::next);
+            else
+                next.scene().add<Localizate_plus>(next, house_rows::got_it, &Txt::house);
         }
     });
 }

@@ -41,3 +41,28 @@ inline constexpr int end_day = 90;        // names the bed
 inline constexpr int page_back = 91;      // the rules book's arrows
 inline constexpr int page_next = 92;
 }  // namespace label_rows
+
+// Rows of the house table for the words assistive technology reads and the keyboard's keys.
+namespace house_rows {
+inline constexpr int dead = 65;            // after a person's name: "Ivy Brooks, dead"
+inline constexpr int arrested = 66;
+inline constexpr int labelled = 67;        // "{0}: {1}", a name and what it stands for
+inline constexpr int listed = 68;          // "{0}, {1}", one more item of a list
+inline constexpr int your_note = 69;       // "your note: {0}" in a card's words
+inline constexpr int note_on = 70;         // "Your note on {0}: {1}", the note control
+inline constexpr int note_word = 71;       // four words, by note: none, innocent, suspicious, killer
+inline constexpr int conflict = 75;        // "{0} has a conflict with {1}. Motive: {2}."
+inline constexpr int actions_left = 76;
+inline constexpr int days_left = 77;
+inline constexpr int stars = 78;           // "Stars: {0} of {1}"
+inline constexpr int video_double = 79;    // the result's rewarded videos
+inline constexpr int video_triple = 80;
+inline constexpr int video_refund = 81;
+inline constexpr int night = 82;           // "Night falls. {0}", with the night's tip
+inline constexpr int got_it = 83;          // the last of the first day's pointers
+inline constexpr int arrested_killers = 84;
+inline constexpr int arrested_help = 85;
+inline constexpr int key = 86;             // "Key: {0}", a control's key on a keyboard
+inline constexpr int keys_page = 87;       // the rules book's paragraph on the keys
+inline constexpr int medals_spent = 88;
+}  // namespace house_rows

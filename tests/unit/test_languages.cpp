@@ -2,6 +2,8 @@
 // Russian, the first-start detection, the language list and the font rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -69,6 +71,16 @@ bool empty_row(const std::string& table, std::size_t i) {
     return table == "loc_plus" && (i == 7 || i == 8 || i == 9 || i == 10 || i == 15 || i == 40 || i == 41);
 }
 
+// A slot no file fills yet: rows are added in ranges, so a table may have a gap below its last row.
+bool unused_slot(const Rows& english, std::size_t table, std::size_t i) { return english[table].second[i] == missing; }
+
+// Placeholders and punctuation only ("{0}: {1}"): the same in many languages.
+bool no_words(const std::string& row) {
+    static const std::regex placeholder(R"(\{[0-9]+\})");
+    const std::string rest = std::regex_replace(row, placeholder, "");
+    return std::none_of(rest.begin(), rest.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); });
+}
+
 void load_language(std::string_view code) {
     Folder_files disk(BH_TEXT_DIR);
     bool ok = false;
@@ -88,7 +100,7 @@ TEST(Languages, EveryBlockHasEveryRowWithItsPlaceholders) {
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 // Numbers kept for rows still to come (each engineer adds rows in a range of
                 // their own): no file has them yet.
-                if (english[k].second[i] == missing) {
+                if (unused_slot(english, k, i)) {
                     EXPECT_EQ(rows[i], missing) << name << "[" << i << "] is not in English";
                     continue;
                 }
@@ -108,13 +120,10 @@ TEST(Languages, NoRowIsLeftInEnglish) {
         for (std::size_t k = 0; k < t.size(); ++k)
             for (std::size_t i = 0; i < t[k].second.size(); ++i) {
                 const std::string name = t[k].first;
-                if (empty_row(name, i) || english[k].second[i] == missing) continue;
-                // Shown in English in those languages on purpose.
-                const bool cjk_yes_no = (code == "jp" || code == "ko" || code == "ch") && name == "loc_plus" && (i == 1 || i == 2);
-                const bool bengali_day = code == "be" && name == "wrd" && i == 23;
-                // The same word in the language: "Innocent" in French, "Mission" in French and German.
-                const bool same_word = name == "house" && ((code == "fr" && (i == 12 || i == 25)) || (code == "de" && i == 25));
-                if (cjk_yes_no || bengali_day || same_word) {
+                if (empty_row(name, i) || unused_slot(english, k, i) || no_words(english[k].second[i])) continue;
+                // The same word in the language: "Innocent" (and "innocent") in French, "Mission" in French and German.
+                const bool same_word = name == "house" && ((code == "fr" && (i == 12 || i == 25 || i == 72)) || (code == "de" && i == 25));
+                if (same_word) {
                     EXPECT_EQ(t[k].second[i], english[k].second[i]);
                     continue;
                 }
@@ -125,8 +134,8 @@ TEST(Languages, NoRowIsLeftInEnglish) {
 
 TEST(Languages, QuotedRowsStandAsWritten) {
     const std::pair<const char*, const char*> day[] = {
-        {"ru", "День {0}"},   {"en", " Day {0}"}, {"es", "Día de la {0}"}, {"it", "il Giorno {0}"}, {"po", "Dia de {0}"},
-        {"jp", "日{0}"},       {"ko", "일{0}"},     {"ch", "天{0}"},           {"be", " Day {0}"}};
+        {"ru", "День {0}"}, {"en", " Day {0}"}, {"es", "Día {0}"},  {"it", "Giorno {0}"}, {"po", "Dia {0}"},
+        {"jp", "{0}日目"},   {"ko", "{0}일째"},  {"ch", "第{0}天"}, {"be", "দিন {0}"}};
     for (auto [code, text] : day) EXPECT_EQ(rows_of(code)[0].second[23], text) << code;
     EXPECT_EQ(rows_of("ru")[0].second[15], "День");
 }

@@ -81,7 +81,7 @@ TEST_F(First_day, PointersFollowTheWelcomeAndTheRulesBookOneTapEach) {
         Node& step = h.get("guide_step[" + std::to_string(i) + "]");
         EXPECT_TRUE(step.shown());
         EXPECT_EQ(step.find("guide_txt")->text(), texts[i]);
-        EXPECT_EQ(step.find("guide_next")->text(), i + 1 < Guide::steps ? "NEXT" : "YES");
+        EXPECT_EQ(step.find("guide_next")->text(), i + 1 < Guide::steps ? "NEXT" : "Got it");
         h.press(*step.find("guide_next"));
     }
     EXPECT_FALSE(h.shown("guide"));

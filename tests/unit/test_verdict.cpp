@@ -211,7 +211,7 @@ TEST_F(Verdict, TheInvestigationPanelListsTheMurders) {
     Start(0);
     h.press("main_detect_btn");
     EXPECT_EQ(h.text("detect_pan_day"), " Day 1");
-    EXPECT_EQ(h.text("detect_pan_day_last"), "You have 4 days left to arrest all criminals.");
+    EXPECT_EQ(h.text("detect_pan_day_last"), "You have 4 days left to arrest all the killers.");
     EXPECT_TRUE(h.get("detect_pan_kill[0]").shown());
     EXPECT_FALSE(h.get("detect_pan_kill[1]").shown());
     const int v = D().kill_sus[0];
@@ -248,7 +248,7 @@ TEST_F(Verdict, TheSuspectWindowShowsWhatIsKnown) {
     P(6).prison = true;  // arrested partner: no mark here
     P(2).skill_use = {2, 0, 1, 0, 0};
     I().Open_sus_info(&P(2));
-    EXPECT_EQ(h.text("sus_win_info_1"), " Emotion: Unknown Disadvantage: Unknown");
+    EXPECT_EQ(h.text("sus_win_info_1"), " Emotion: Unknown Flaw: Unknown");
     EXPECT_EQ(h.get("sus_win_emo_im").picture(), "icon/unknown");
     EXPECT_EQ(h.text("sus_win_gender"), "Male");
     EXPECT_EQ(h.text("sus_win_info_2"), std::string(Txt::suspective_info[0]) + "\n" + std::string(Txt::suspective_pl_info[0]));
@@ -259,7 +259,7 @@ TEST_F(Verdict, TheSuspectWindowShowsWhatIsKnown) {
     EXPECT_EQ(h.get("sus_win_con[2]", "sus_win_con_type").picture(), "icon/sin_2");
     EXPECT_FALSE(h.get("sus_win_con[2]", "sus_win_con_sus_dead").shown());
     EXPECT_EQ(h.get("sus_win_skill_use[0]", "sus_win_skill_use_txt").text(), "2");
-    EXPECT_EQ(h.text("sus_win_con_info"), " " + P(2).name_string + " doesn't like these people. Perhaps he wishes them dead.");
+    EXPECT_EQ(h.text("sus_win_con_info"), " " + P(2).name_string + " doesn't like these people and may wish them dead.");
 
     P(2).emo_see = P(2).sin_see = true;
     P(2).emo = 2;
@@ -268,7 +268,7 @@ TEST_F(Verdict, TheSuspectWindowShowsWhatIsKnown) {
     EXPECT_EQ(P(2).suspected_pl, 0);
     h.press("sus_win_suspective_pl_im");
     EXPECT_EQ(P(2).suspected_pl, 1);
-    EXPECT_EQ(h.text("sus_win_info_1"), " Emotion: Fear Disadvantage: Greed");
+    EXPECT_EQ(h.text("sus_win_info_1"), " Emotion: Fear Flaw: Greed");
     EXPECT_EQ(Count_sound("sound_dash"), 5);
 }
 

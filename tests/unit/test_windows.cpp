@@ -64,7 +64,7 @@ TEST(Texts, BuiltInTheStoredLanguageRussianOtherwise) {
     EXPECT_EQ(Txt::loc_plus.size(), 100u);
     EXPECT_EQ(Txt::skill_up_title.size(), 5u);
     EXPECT_NE(std::string(Txt::loc_plus[27]).find("support@"), std::string::npos) << "the address is filled in";
-    EXPECT_EQ(Txt::Format(Txt::wrd[21], {"Calm", "Greed"}), " Emotion: Calm Disadvantage: Greed");
+    EXPECT_EQ(Txt::Format(Txt::wrd[21], {"Calm", "Greed"}), " Emotion: Calm Flaw: Greed");
     EXPECT_EQ(Txt::Format("{1}{0}{2}{x}", {"a", "b"}), "ba{2}{x}") << "unknown items are left as they are";
     EXPECT_EQ(Txt::Format("{{0}} {0}", {"a"}), "{a} a");
 }
