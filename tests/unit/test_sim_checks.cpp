@@ -121,6 +121,28 @@ TEST_F(Sim_checks, A_use_must_count_on_its_target) {
     EXPECT_EQ(checks.rules()[Checks::use_cost].broken, 1u);
 }
 
+// The arrest that decides the game pays the reward with the verdict: the use costs no medals
+// beyond it, and a medal more than the reward is still a broken rule.
+TEST_F(Sim_checks, A_use_that_wins_pays_only_the_reward) {
+    P(5).prison = true;
+    checks.After_step(D(), I());
+    const int medals = D().save.medal;
+    I().Use_skill(4, &P(3));
+    ASSERT_TRUE(I().Over());
+    ASSERT_GT(D().rez_medals, 0);
+    EXPECT_EQ(D().save.medal, medals + D().rez_medals);
+    checks.After_use(D(), I(), 4, 3);
+    EXPECT_EQ(checks.rules()[Checks::use_cost].broken, 0u) << checks.first_fault();
+
+    House();
+    P(5).prison = true;
+    checks.After_step(D(), I());
+    I().Use_skill(4, &P(3));
+    D().save.medal += 1;
+    checks.After_use(D(), I(), 4, 3);
+    EXPECT_EQ(checks.rules()[Checks::use_cost].broken, 1u);
+}
+
 // The decided game is compared whole, with what no step check reads: the reward and the log.
 TEST_F(Sim_checks, A_decided_game_must_not_change_at_all) {
     const Snapshot at_end = Snapshot::Of(D(), I());

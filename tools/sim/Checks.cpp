@@ -225,7 +225,9 @@ void Checks::After_use(const Data& data, const Inter& inter, int skill, int targ
     std::array<int, 5> quan_delta{};
     for (std::size_t i = 0; i < 5; ++i) quan_delta[i] = now.skill_quan[i] - before.skill_quan[i];
     const int actions_delta = now.actions_last - before.actions_last;
-    const int medal_delta = now.medal - before.medal;
+    // The use that decides the game also pays its reward into the record, with the verdict.
+    const int reward = !before.over && now.over ? data.rez_medals : 0;
+    const int medal_delta = now.medal - before.medal - reward;
     bool others_same = true;
     for (std::size_t i = 0; i < 5; ++i)
         if (i != k && quan_delta[i] != 0) others_same = false;
