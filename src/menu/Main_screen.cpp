@@ -30,7 +30,9 @@ void Main_screen::start() {
         Data::miss_open_rezult = false;
     }
     Detect_language();
-    if (land_txt) land_txt->set_text(languages::Name(engine().prefs().get_string(pref_keys::land_code)));
+    const std::string_view language = languages::Name(engine().prefs().get_string(pref_keys::land_code));
+    if (land_txt) land_txt->set_text(language);
+    if (land_pan) land_pan->set_label(language);  // the list is named by the language it shows
     S = this;
     Up_price_tag();
     Check_stored_game();

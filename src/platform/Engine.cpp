@@ -247,6 +247,13 @@ std::string Engine::take_changes_json() {
             put_string(out, a.animation);
             out += ']';
         }
+        // The open windows and overlays, lowest first, whenever they changed: the page makes
+        // everything beneath the top one inert, and a batch without this leaves that as it is.
+        if (s.open_layers(layer_ids_)) {
+            op(11);
+            for (int id : layer_ids_) out += ',' + std::to_string(id);
+            out += ']';
+        }
         for (const auto& snd : s.sounds) {
             op(5);
             out += ',';

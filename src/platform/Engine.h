@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Ads.h"
 #include "platform/App.h"
@@ -83,7 +84,7 @@ public:
     // The changes since the last call, as the page protocol's JSON text.
     std::string take_changes_json();
     void discard_changes();
-    static constexpr int protocol_version = 3;
+    static constexpr int protocol_version = 4;
 
     // What is alive in the whole app: after any number of scene loads, only the current scene.
     struct Live {
@@ -116,6 +117,7 @@ private:
     bool audio_music_ = true;
     bool audio_effects_ = true;
     bool audio_changed_ = false;             // root of the scene that was replaced since the last batch
+    std::vector<int> layer_ids_;   // scratch of take_changes_json, kept for its room
     int next_id_ = 1;
     int batch_first_id_ = 1;       // nodes from this id on were made since the last batch
     int busy_ = 0;

@@ -24,8 +24,21 @@ inline constexpr Color red{255, 0, 0, 255};
 inline constexpr Color green{110, 200, 110, 255};  // readable on the dark screens
 }  // namespace colors
 
-// Which parts a node has; the host picks the element for it from these.
-enum Part : unsigned { part_none = 0, part_text = 1, part_image = 2, part_button = 4, part_anim = 8 };
+// Which parts a node has, and what it is to the page beside them; the host picks the element
+// for it from these. The numbers are part of the page protocol.
+enum Part : unsigned {
+    part_none = 0,
+    part_text = 1,
+    part_image = 2,
+    part_button = 4,
+    part_anim = 8,
+    part_window = 16,    // a dialog that covers what lies beneath it (made with Scene::create_layer)
+    part_overlay = 32,   // covers what lies beneath it, and is no dialog: the night, a loading screen
+    part_finding = 64,   // a window whose text is read out once each time it opens
+    part_title = 128,    // the label that names the window it lies in
+    part_close = 256,    // the control that closes the window it lies in: the back gesture presses it
+    part_blocker = 512,  // a button that only catches presses meant for what lies beneath it
+};
 
 // Fields the host mirrors; the numbers are part of the page protocol.
 enum class Field : std::uint16_t {

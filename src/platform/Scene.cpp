@@ -111,6 +111,58 @@ Node& Scene::create(Node* parent, std::string_view name, unsigned parts) {
     return n;
 }
 
+Node& Scene::create_layer(Node* parent, std::string_view name, unsigned parts, int height) {
+    Node& n = create(parent, name, parts);
+    layers_.push_back({&n, height, false});
+    return n;
+}
+
+namespace {
+// Whether a is drawn before b (beneath it at the same height): earlier in the tree, depth first.
+bool earlier_in_tree(const Node* a, const Node* b) {
+    constexpr int deepest = 32;
+    const Node* pa[deepest];
+    const Node* pb[deepest];
+    int na = 0, nb = 0;
+    for (const Node* n = a; n && na < deepest; n = n->parent()) pa[na++] = n;
+    for (const Node* n = b; n && nb < deepest; n = n->parent()) pb[nb++] = n;
+    // From the root down to where the two paths part.
+    while (na > 0 && nb > 0 && pa[na - 1] == pb[nb - 1]) --na, --nb;
+    if (na == 0 || nb == 0) return na == 0 && nb > 0;  // an ancestor comes before its subtree
+    const Node* parent = pa[na - 1]->parent();
+    if (!parent) return false;
+    for (const Node* c : parent->children()) {
+        if (c == pa[na - 1]) return true;
+        if (c == pb[nb - 1]) return false;
+    }
+    return false;
+}
+}  // namespace
+
+bool Scene::open_layers(std::vector<int>& ids) {
+    bool moved = false;
+    std::erase_if(layers_, [&moved](const Layer& l) {
+        if (l.node->alive_) return false;
+        moved |= l.open;
+        return true;
+    });
+    for (Layer& l : layers_) {
+        const bool open = l.node->shown();
+        moved |= open != l.open;
+        l.open = open;
+    }
+    if (!moved) return false;
+    std::vector<const Layer*> open;
+    for (const Layer& l : layers_)
+        if (l.open) open.push_back(&l);
+    std::stable_sort(open.begin(), open.end(), [](const Layer* a, const Layer* b) {
+        return a->height != b->height ? a->height < b->height : earlier_in_tree(a->node, b->node);
+    });
+    ids.clear();
+    for (const Layer* l : open) ids.push_back(l->node->id_);
+    return true;
+}
+
 Node* Scene::node_by_id(int id) const {
     const int i = id - first_id_;
     if (i < 0 || i >= int(nodes_.size())) return nullptr;

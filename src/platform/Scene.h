@@ -41,6 +41,14 @@ public:
 
     // Builds a node as the last child of parent (the root when parent is null).
     Node& create(Node* parent, std::string_view name, unsigned parts = part_none);
+    // A window or overlay (parts hold part_window or part_overlay): it covers what lies beneath it
+    // while shown. Of two open at once the higher covers the lower, whichever opened last; of two
+    // at one height the later in the tree, which for windows made or brought back under one parent
+    // is the one opened last.
+    Node& create_layer(Node* parent, std::string_view name, unsigned parts, int height);
+    // The open layers as they are drawn, lowest first, into `ids`; false (and `ids` untouched)
+    // when they are the ones the last call gave (none before the first).
+    bool open_layers(std::vector<int>& ids);
 
     // Attaches a behaviour. During loading its steps run with the scene's; later at once
     // (creation step and shown call now, first-frame step before the next frame).
@@ -179,5 +187,11 @@ private:
         bool page_active;  // what the page's copy aside shows
     };
     std::vector<Away> away_;
+    struct Layer {
+        Node* node;
+        int height;
+        bool open;  // as the last call of open_layers found it
+    };
+    std::vector<Layer> layers_;
     long long batch_ = 0;            // batches of changes handed over (or discarded) so far
 };

@@ -57,10 +57,10 @@ Data& add_data(Scene& scene, int scene_num, Node& canvas) {
 }
 
 Node& info_win_template(Node& parent) {
-    Node& win = panel(parent, "info_win");
+    Node& win = window(parent, "info_win", height::message, true, part_finding);
     Info_win& w = parent.scene().add<Info_win>(win);
     Node& box = panel(win, "info_win_box");
-    w.title = &label(box, "title");
+    w.title = &title(box, "title");
     w.info = &label(box, "info");
     close_button(box, "close", [&w] { w.Close(); });
     return win;

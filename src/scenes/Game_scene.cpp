@@ -70,11 +70,11 @@ Skill& skill_button(Node& parent, std::string_view name, int num, bool on_sus, I
 }
 
 Node& clue_window(Node& parent) {
-    Node& win = panel(parent, "detect_win");
+    Node& win = window(parent, "detect_win", height::message, true, part_finding);
     Detect_win& w = parent.scene().add<Detect_win>(win);
     Node& box = panel(win, "detect_win_box");
     close_button(box, "close", [&w] { w.Close(); });
-    w.title = &label(box, "title");
+    w.title = &title(box, "title");
     w.conflict = &panel(box, "conflict");
     Node& one = panel(*w.conflict, "conflict_sus1");
     w.conflict_sus1_im = &image(one, "conflict_sus1_im");
@@ -141,10 +141,10 @@ void skill_bar(Node& screen, Inter& inter) {
 }
 
 void suspect_list(Node& screen, Inter& inter, Data& data) {
-    Node& list = panel(screen, "all_sus_pan", false);
+    Node& list = window(screen, "all_sus_pan", height::list, false);
     inter.all_sus_pan = &list;
     Node& head = panel(list, "all_sus_pan_head");
-    inter.all_sus_pan_title = &label(head, "all_sus_pan_title");
+    inter.all_sus_pan_title = &title(head, "all_sus_pan_title");
     close_button(head, "all_sus_pan_close", [&inter] { inter.Close_sus_pan_all(); });
     inter.all_sus_pan_skill_info = &label(list, "all_sus_pan_skill_info");
     Node& grid = panel(list, "sus_list");
@@ -152,7 +152,7 @@ void suspect_list(Node& screen, Inter& inter, Data& data) {
 }
 
 void suspect_window(Node& screen, Inter& inter, Data& data) {
-    Node& win = panel(screen, "sus_win", false);
+    Node& win = window(screen, "sus_win", height::dossier, false);
     inter.sus_win = &win;
     win.build_on_first_show([&](Node&) {
         Node& box = panel(win, "sus_win_box");
@@ -160,7 +160,7 @@ void suspect_window(Node& screen, Inter& inter, Data& data) {
         Node& top = panel(box, "sus_win_top");
         inter.sus_win_avatar = &image(top, "sus_win_avatar");
         Node& who = panel(top, "sus_win_who");
-        inter.sus_win_title = &label(who, "sus_win_title");
+        inter.sus_win_title = &title(who, "sus_win_title");
         inter.sus_win_gender = &label(who, "sus_win_gender");
         Node& traits = panel(box, "sus_win_traits");
         inter.sus_win_emo_im = &named(icon_button(traits, "sus_win_emo_im", "", [&data] { data.Icon_info(4); }), Txt::icons_title, 4);
@@ -197,7 +197,7 @@ void suspect_window(Node& screen, Inter& inter, Data& data) {
 }
 
 void victim_window(Node& screen, Inter& inter) {
-    Node& win = panel(screen, "dead_win", false);
+    Node& win = window(screen, "dead_win", height::victim, false);
     inter.dead_win = &win;
     win.build_on_first_show([&](Node&) {
         Node& box = panel(win, "dead_win_box");
@@ -207,7 +207,7 @@ void victim_window(Node& screen, Inter& inter) {
         inter.dead_win_avatar = &image(face, "dead_win_avatar");
         image(face, "dead_win_avatar_mask", "icon/dead");
         Node& who = panel(top, "dead_win_who");
-        inter.dead_win_title = &label(who, "dead_win_title");
+        inter.dead_win_title = &title(who, "dead_win_title");
         Node& motive = panel(who, "dead_win_motiv");
         fixed_label(motive, "dead_win_motiv_txt", 35);
         inter.dead_win_motiv_im = &image(motive, "dead_win_motiv_im");
@@ -228,12 +228,12 @@ void victim_window(Node& screen, Inter& inter) {
 }
 
 void investigation_panel(Node& screen, Inter& inter, Data& data) {
-    Node& pan = panel(screen, "detect_pan", false);
+    Node& pan = window(screen, "detect_pan", height::investigation, false);
     inter.detect_pan = &pan;
     pan.build_on_first_show([&](Node&) {
         Node& box = panel(pan, "detect_pan_box");
         Node& head = panel(box, "detect_pan_head");
-        fixed_label(head, "detect_pan_title", 37);
+        fixed_title(head, "detect_pan_title", 37);
         close_button(head, "detect_pan_close", [&inter] { inter.Close_detect_pan(); });
         Node& counts = panel(box, "detect_pan_counts");
         const auto count = [&](const char* name, const char* icon, int help) -> Node& {
@@ -267,11 +267,11 @@ void rewarded_video(Node& button, Inter& inter, int type) {
 // The parts only one kind of result shows are built the first time they are shown: a lost
 // game makes no stars or key reward, a won one no killers or refund.
 void result_window(Node& screen, Inter& inter) {
-    Node& win = panel(screen, "rez_win", false);
+    Node& win = window(screen, "rez_win", height::verdict, false);
     inter.rez_win = &win;
     win.build_on_first_show([&](Node&) {
         Node& box = panel(win, "rez_win_box");
-        inter.rez_win_title = &label(box, "rez_win_title");
+        inter.rez_win_title = &title(box, "rez_win_title");
         inter.rez_win_stars = &panel(box, "rez_win_stars", false);
         inter.rez_win_stars->build_on_first_show([&inter](Node& stars) {
             for (int i = 0; i < 3; ++i) inter.rez_win_star.push_back(&image(stars, indexed("rez_win_star", i), "icon/star"));
@@ -393,7 +393,7 @@ Node& case_note_row(Node& list) {
 }
 
 Node& case_file_window(Node& parent) {
-    Node& win = panel(parent, "case_file");
+    Node& win = window(parent, "case_file", height::message);
     Case_file& f = parent.scene().add<Case_file>(win);
     f.murder_row = case_murder_row;
     f.killer_row = case_killer_row;
@@ -401,7 +401,7 @@ Node& case_file_window(Node& parent) {
     f.note_row = case_note_row;
     Node& box = panel(win, "case_file_box");
     Node& head = panel(box, "case_file_head");
-    house_label(head, "case_file_title", 5);
+    house_title(head, "case_file_title", 5);
     close_button(head, "close", [&f] { f.Close(); });
     Node& body = panel(box, "case_file_body");
     house_label(body, "case_murders_title", 6);
@@ -415,33 +415,32 @@ Node& case_file_window(Node& parent) {
 }
 
 void night_overlay(Node& screen, Inter& inter) {
-    Node& night = screen.scene().create(&screen, "night", part_anim);
-    night.set_active(false);
+    Node& night = overlay(screen, "night", height::night, part_anim);
     inter.night = &night;
     image(night, "night_im", "icon/moon");
     inter.night_clue_txt = &label(night, "night_clue_txt");
     // The overlay takes every press meant for the screen beneath it.
-    button(night, "night_block", {});
+    button(night, "night_block", {}, part_blocker);
 }
 
 // Asked before a night while actions are left, once a game.
 void bed_confirm(Node& screen, Inter& inter) {
-    Node& pan = panel(screen, "bed_confirm", false);
+    Node& pan = window(screen, "bed_confirm", height::question, false);
     inter.bed_confirm = &pan;
     pan.build_on_first_show([&](Node&) {
         Node& box = panel(pan, "bed_confirm_box");
-        fixed_label(box, "bed_confirm_title", label_rows::bed_question);
+        fixed_title(box, "bed_confirm_title", label_rows::bed_question);
         Node& row = panel(box, "bed_confirm_row");
         Node& yes = button(row, "bed_confirm_yes", [&inter] { inter.Bed_answer(true); }, part_text);
         yes.scene().add<Localizate_plus>(yes, 1);
-        Node& no = button(row, "bed_confirm_no", [&inter] { inter.Bed_answer(false); }, part_text);
+        Node& no = button(row, "bed_confirm_no", [&inter] { inter.Bed_answer(false); }, part_text | part_close);
         no.scene().add<Localizate_plus>(no, 2);
     });
 }
 
 // The first day's pointers: one bubble at a time, each pointing at a part of the screen.
 void guide(Node& screen, Inter& inter) {
-    Node& pan = panel(screen, "guide", false);
+    Node& pan = window(screen, "guide", height::pointers, false);
     Guide& g = screen.scene().add<Guide>(pan);
     inter.guide = &g;
     pan.build_on_first_show([&g, &pan](Node&) {
@@ -449,9 +448,9 @@ void guide(Node& screen, Inter& inter) {
             Node& step = panel(pan, indexed("guide_step", i), false);
             g.step_obj.push_back(&step);
             Node& box = panel(step, "guide_box");
-            fixed_label(box, "guide_txt", label_rows::guide_first + i);
+            fixed_title(box, "guide_txt", label_rows::guide_first + i);
             Node& row = panel(box, "guide_row");
-            Node& skip = button(row, "guide_skip", [&g] { g.Skip(); }, part_text);
+            Node& skip = button(row, "guide_skip", [&g] { g.Skip(); }, part_text | part_close);
             skip.scene().add<Localizate_plus>(skip, label_rows::skip);
             Node& next = button(row, "guide_next", [&g] { g.Next(); }, part_text);
             // The last pointer closes the guide: it says so, and not YES, which sounds like ending the day.
@@ -464,17 +463,17 @@ void guide(Node& screen, Inter& inter) {
 }
 
 void menu_confirm(Node& screen, Inter& inter) {
-    Node& pan = panel(screen, "menu_confirm", false);
+    Node& pan = window(screen, "menu_confirm", height::question, false);
     inter.menu_confirm = &pan;
     pan.build_on_first_show([&](Node&) {
         Node& box = panel(pan, "menu_confirm_box");
-        fixed_label(box, "menu_confirm_title", 4);
+        fixed_title(box, "menu_confirm_title", 4);
         fixed_label(box, "menu_confirm_info", label_rows::leave_question);
         sound_switches(box);
         Node& row = panel(box, "menu_confirm_row");
         Node& yes = button(row, "menu_confirm_yes", [&inter] { inter.Menu(); }, part_text);
         yes.scene().add<Localizate_plus>(yes, 1);
-        Node& no = button(row, "menu_confirm_no", [&inter] { inter.Menu_confirm_close(); }, part_text);
+        Node& no = button(row, "menu_confirm_no", [&inter] { inter.Menu_confirm_close(); }, part_text | part_close);
         no.scene().add<Localizate_plus>(no, 2);
     });
 }

@@ -17,7 +17,7 @@ using namespace build;
 namespace {
 // The language list: one button per language, each named in its own language.
 void language_list(Node& canvas, Main_screen& ms) {
-    Node& pan = panel(canvas, "land_pan", false);
+    Node& pan = window(canvas, "land_pan", height::languages, false);
     ms.land_pan = &pan;
     pan.build_on_first_show([&ms, &pan](Node&) {
     Node& box = panel(pan, "land_box");
@@ -35,33 +35,33 @@ void language_list(Node& canvas, Main_screen& ms) {
 
 // "Start a new investigation and close the one in progress?"
 void discard_window(Node& canvas, Main_screen& ms) {
-    Node& pan = panel(canvas, "discard_pan", false);
+    Node& pan = window(canvas, "discard_pan", height::prompt, false);
     ms.discard_pan = &pan;
     pan.build_on_first_show([&ms, &pan](Node&) {
         Node& box = panel(pan, "discard_box");
-        house_label(box, "discard_title", 3);
+        house_title(box, "discard_title", 3);
         house_label(box, "discard_info", 4);
         Node& row = panel(box, "discard_row");
         Node& yes = button(row, "discard_yes", [&ms] { ms.Discard_yes(); }, part_text);
         yes.scene().add<Localizate_plus>(yes, 1);
-        Node& no = button(row, "discard_no", [&ms] { ms.Discard_no(); }, part_text);
+        Node& no = button(row, "discard_no", [&ms] { ms.Discard_no(); }, part_text | part_close);
         no.scene().add<Localizate_plus>(no, 2);
     });
 }
 
 // A shared case, offered before it is played.
 void case_window(Node& canvas, Main_screen& ms) {
-    Node& pan = panel(canvas, "case_pan", false);
+    Node& pan = window(canvas, "case_pan", height::prompt, false);
     ms.case_pan = &pan;
     Node& box = panel(pan, "case_box");
     image(box, "case_im", "icon/detective");
-    house_label(box, "case_title", 16);
+    house_title(box, "case_title", 16);
     ms.case_pan_info = &label(box, "case_pan_info");
     ms.case_pan_note = &label(box, "case_pan_note");
     Node& row = panel(box, "case_row");
     Node& play = button(row, "case_play", [&ms] { ms.Case_play(); }, part_text);
     play.scene().add<Localizate_plus>(play, 20, &Txt::house);
-    Node& later = button(row, "case_later", [&ms] { ms.Case_later(); }, part_text);
+    Node& later = button(row, "case_later", [&ms] { ms.Case_later(); }, part_text | part_close);
     later.scene().add<Localizate_plus>(later, 0);
 }
 
@@ -153,7 +153,7 @@ void build_main(Scene& scene) {
     // Above the map that may open by itself after a campaign game.
     build_prompts(canvas);
 
-    Node& load = panel(canvas, "load_screen", false);
+    Node& load = overlay(canvas, "load_screen", height::loading);
     ms.load_screen = &load;
     ms.load_screen_im = &image(load, "load_screen_im");
     scene.add<Localizate_plus>(label(load, "load_screen_txt"), 32);

@@ -64,12 +64,12 @@ Stepper stepper(Node& parent, std::string_view name, const std::function<void(bo
 
 // Each panel is built the first time it opens: the menu starts with only what it shows.
 void build_miss_pan(Node& canvas, Main_screen& ms, Data& d, Shop_iap_main& shop) {
-    Node& pan = panel(canvas, "miss_pan", false);
+    Node& pan = window(canvas, "miss_pan", height::mission_map, false);
     ms.miss_pan = &pan;
     pan.build_on_first_show([&](Node&) {
         Node& head = panel(pan, "miss_pan_head");
-        named(icon_button(head, "miss_pan_close", "icon/arrow_left", [&ms] { ms.Miss_pan_close(); }), Txt::loc_plus, 39);
-        fixed_label(head, "miss_pan_title", 11);
+        named(icon_button(head, "miss_pan_close", "icon/arrow_left", [&ms] { ms.Miss_pan_close(); }, part_close), Txt::loc_plus, 39);
+        fixed_title(head, "miss_pan_title", 11);
     
         Node& stats = panel(pan, "miss_pan_stats");
         Node& stars = panel(stats, "miss_pan_stars");
@@ -94,7 +94,7 @@ void build_miss_pan(Node& canvas, Main_screen& ms, Data& d, Shop_iap_main& shop)
 }
 
 void build_pl_game_pan(Node& canvas, Main_screen& ms, Data& d) {
-    Node& pan = panel(canvas, "pl_game_pan", false);
+    Node& pan = window(canvas, "pl_game_pan", height::own_game, false);
     ms.pl_game_pan = &pan;
     Pl_game& p = pan.scene().add<Pl_game>(pan);
     for (const char* id : diff_badges) p.diff_sprites.emplace_back(id);
@@ -102,7 +102,7 @@ void build_pl_game_pan(Node& canvas, Main_screen& ms, Data& d) {
     
         Node& box = panel(pan, "pl_game_box");
         Node& head = panel(box, "pl_game_head");
-        fixed_label(head, "pl_game_title", 12);
+        fixed_title(head, "pl_game_title", 12);
         close_button(head, "pl_game_close", [&ms] { ms.Pl_game_close(); });
     
         const Stepper sus = stepper(box, "pl_game_sus", [&p](bool plus) { p.Sus_change(plus); });
@@ -128,14 +128,14 @@ void build_pl_game_pan(Node& canvas, Main_screen& ms, Data& d) {
 
 void build_up_skill_pan(Node& canvas, Main_screen& ms, Data& d, Shop_iap_main& shop) {
     static const char* const icons[] = {"icon/skill_0", "icon/skill_1", "icon/skill_2", "icon/skill_3", "icon/star"};
-    Node& pan = panel(canvas, "up_skill_pan", false);
+    Node& pan = window(canvas, "up_skill_pan", height::upgrades, false);
     ms.up_skill_pan = &pan;
     Up_skill_menu& u = pan.scene().add<Up_skill_menu>(pan);
     pan.build_on_first_show([&](Node&) {
     
         Node& head = panel(pan, "up_skill_head");
-        named(icon_button(head, "up_skill_close", "icon/arrow_left", [&ms] { ms.Up_skill_close(); }), Txt::loc_plus, 39);
-        fixed_label(head, "up_skill_title", 17);
+        named(icon_button(head, "up_skill_close", "icon/arrow_left", [&ms] { ms.Up_skill_close(); }, part_close), Txt::loc_plus, 39);
+        fixed_title(head, "up_skill_title", 17);
         Node& wallet = panel(head, "up_skill_wallet");
         icon_help(wallet, "up_skill_medal_im", "icon/medal", d, 2);
         shop.medals_txt.push_back(&label(wallet, "up_skill_medal"));
@@ -160,12 +160,12 @@ void build_up_skill_pan(Node& canvas, Main_screen& ms, Data& d, Shop_iap_main& s
 }
 
 void build_convert_pan(Node& canvas, Shop_iap_main& shop) {
-    Node& pan = panel(canvas, "convert_pan", false);
+    Node& pan = window(canvas, "convert_pan", height::exchange, false);
     shop.convert_pan = &pan;
     pan.build_on_first_show([&](Node&) {
         Node& box = panel(pan, "convert_box");
         Node& head = panel(box, "convert_head");
-        fixed_label(head, "convert_title", 16);
+        fixed_title(head, "convert_title", 16);
         close_button(head, "convert_close", [&shop] { shop.Convert_close(); });
     
         Node& wallet = panel(box, "convert_wallet");
@@ -200,7 +200,7 @@ void build_convert_pan(Node& canvas, Shop_iap_main& shop) {
 
 Node& shop_pan_template(Node& parent) {
     Scene& scene = parent.scene();
-    Node& win = panel(parent, "shop_pan");
+    Node& win = window(parent, "shop_pan", height::shop);
     Shop_pan& s = scene.add<Shop_pan>(win);
     Node& box = panel(win, "shop_pan_box");
     close_button(box, "shop_pan_close", [&s] { s.Close(); });
@@ -208,7 +208,7 @@ Node& shop_pan_template(Node& parent) {
     image(wallet, "shop_pan_key_im", "icon/key");
     s.pl_valut = &label(wallet, "pl_valut");
     image(box, "shop_pan_im", "icon/people");
-    s.title = &label(box, "title");
+    s.title = &title(box, "title");
     s.info = &label(box, "info");
     Node& buy = button(box, "buy", [&s] { s.Buy(); });
     fixed_label(buy, "buy_txt", 5);

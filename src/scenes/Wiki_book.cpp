@@ -37,12 +37,12 @@ namespace {
 void build_book(Wiki& wiki) {
     Node& holder = wiki.node();
     Scene& scene = holder.scene();
-    Node& pan = panel(holder, "wiki_pan", false);
+    Node& pan = window(holder, "wiki_pan", height::rules, false);
     wiki.wiki_pan = &pan;
 
     Node& head = panel(pan, "wiki_head");
     image(head, "wiki_head_im", "icon/book");
-    fixed_label(head, "wiki_title", 42);
+    fixed_title(head, "wiki_title", 42);
     close_button(head, "wiki_close", [&wiki] { wiki.Close(); });
 
     Node& book = panel(pan, "wiki_pages");

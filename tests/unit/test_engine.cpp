@@ -300,6 +300,55 @@ TEST_F(EngineTest, AWindowPutAwayComesBackOnTopWithOnlyItsChanges) {
 }  // namespace
 
 namespace {
+// The page learns which windows and overlays are open, lowest first, only in a batch where that
+// changed: by height, then the newer above; a window brought back is the newest.
+TEST_F(EngineTest, TheOpenLayersAreToldLowestFirstOnlyWhenTheyChange) {
+    engine.add_scene("S", [](Scene& s) {
+        Node& canvas = build::panel(s.root(), "canvas");
+        Node& screen = build::panel(canvas, "screen");
+        build::window(screen, "list", build::height::list, false);
+        build::overlay(screen, "night", build::height::night);
+        build::label(screen, "counter");
+    });
+    engine.load_scene("S");
+    Scene& s = *engine.scene();
+    Node& canvas = *s.find("canvas");
+    Node& screen = *s.find("screen");
+    const auto id = [&s](std::string_view name) { return s.find(name)->id(); };
+    // The ids of the layers op of the next batch; {-1} when it has none.
+    const auto told = [&] {
+        for (const auto& op : nlohmann::json::parse(engine.take_changes_json()))
+            if (op[0] == 11) return std::vector<int>(op.begin() + 1, op.end());
+        return std::vector<int>{-1};
+    };
+    const std::vector<int> untold{-1};
+    EXPECT_EQ(told(), untold) << "a new scene starts with none open, as the page does";
+
+    s.find("list")->set_active(true);
+    EXPECT_EQ(told(), (std::vector<int>{id("list")}));
+    s.find("counter")->set_text("2");
+    EXPECT_EQ(told(), untold) << "nothing opened or closed";
+
+    Node& first = build::window(canvas, "message", build::height::message);
+    s.find("night")->set_active(true);  // opened after the message, and drawn beneath it
+    EXPECT_EQ(told(), (std::vector<int>{id("list"), id("night"), first.id()}));
+
+    Node& second = build::window(canvas, "message", build::height::message);
+    s.put_away(first);
+    EXPECT_EQ(told(), (std::vector<int>{id("list"), id("night"), second.id()}));
+    ASSERT_EQ(s.bring_back(canvas, "message"), &first);
+    EXPECT_EQ(told(), (std::vector<int>{id("list"), id("night"), second.id(), first.id()})) << "brought back on top";
+
+    screen.set_active(false);  // hides what lies inside it too
+    s.destroy(second);
+    EXPECT_EQ(told(), (std::vector<int>{first.id()}));
+    s.put_away(first);
+    EXPECT_EQ(told(), (std::vector<int>{}));
+    EXPECT_EQ(told(), untold);
+}
+}  // namespace
+
+namespace {
 // Press handlers beyond the first and first-show builders are kept by the scene, not the node:
 // they run in order, belong to their own node only, and go with it.
 TEST_F(EngineTest, ExtraHandlersAndFirstShowBuildsBelongToTheirNode) {

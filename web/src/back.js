@@ -2,17 +2,16 @@
 // game with no window open they ask whether to leave. A history entry of our own stands in
 // front of the page while there is something to close, so back never leaves the game by
 // accident; in the menu with nothing open, back does what the platform does.
-import { windows } from './a11y.js';
-import { topLayer } from './layers.js';
 
 function shown(el) {
   return el.isConnected && !el.closest('[hidden]') && el.getClientRects().length > 0;
 }
 
 export class Back {
-  constructor(root, press) {
+  constructor(root, press, topLayer) {
     this.root = root;
     this.press = press;  // presses a control as a tap would
+    this.topLayer = topLayer;  // the open window or overlay drawn highest, or null
     this.guarded = false;
     this.dropping = false;  // our own history.back(): not the player's
     window.addEventListener('popstate', () => this.onPop());
@@ -27,10 +26,9 @@ export class Back {
 
   // What back would do now: a control to press, or null to let the platform have it.
   target() {
-    const top = topLayer(this.root);
+    const top = this.topLayer();
     if (top) {
-      const close = windows.get(top.dataset.node)?.[1];
-      const control = close ? [...top.querySelectorAll(`[data-node="${close}"]`)].find(shown) : null;
+      const control = [...top.querySelectorAll('[data-close]')].find(shown);
       // A layer with no way to close (the night, the verdict, a loading screen) keeps back.
       return control || top;
     }
@@ -53,9 +51,10 @@ export class Back {
     this.sync();
   }
 
-  // After each batch: a guard entry while back has something to do, none otherwise.
+  // After a batch that opened or closed a layer or loaded a scene: a guard entry while back has
+  // something to do, none otherwise. Asked without a look at the layout.
   sync() {
-    const needed = this.target() !== null;
+    const needed = this.topLayer() !== null || (this.inGame() && this.root.querySelector('[data-node="main_menu_btn"]') !== null);
     if (needed && !this.guarded) {
       history.pushState({ blackthorn: 'guard' }, '');
       this.guarded = true;

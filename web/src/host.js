@@ -263,15 +263,18 @@ async function boot() {
   });
   let mirror = null;
   let layers = null;
-  const back = new Back(app, (el) => el.click());
+  const back = new Back(app, (el) => el.click(), () => layers?.top ?? null);
   let firstTree = false;
   flush = () => {
     if (!running) return;
     const batch = JSON.parse(module.takeChanges());
     if (!firstTree) performance.mark('bh-batch');  // the first batch is out of the game
     const n = mirror.apply(batch);
-    if (n > 0) layers.update();  // only the top window or overlay takes input
-    if (n > 0) back.sync();
+    const open = mirror.takeLayers();
+    if (open) {
+      layers.update(open);  // only the top window or overlay takes input
+      back.sync();
+    }
     if (n > 0 && !firstTree && app.childElementCount > 0) {
       firstTree = true;
       performance.mark('bh-first-tree');  // the menu is drawn and takes taps from here on

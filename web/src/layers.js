@@ -1,48 +1,11 @@
-// Only the top layer takes input. A layer is a window, panel or overlay that covers what lies
-// beneath it; the one drawn highest is the top. Everything outside it is made inert (no tap, no
-// Tab, no screen reader), focus moves into a layer when it opens, and back where it was when
-// it closes.
+// Only the top layer takes input. A layer is a window or overlay that covers what lies beneath
+// it; the game says which are open and in what order they are drawn, and the page draws them
+// so. Everything outside the top one is made inert (no tap, no Tab, no screen reader), focus
+// moves into a layer when it opens, and back where it was when it closes. A batch that opens or
+// closes no layer leaves all of this as it is.
 
-// Names of the layers, as the game names their widgets.
-export const LAYER_NAMES = [
-  // windows made from templates, above everything else
-  'info_win', 'detect_win', 'shop_pan', 'case_file',
-  // the game screen
-  'all_sus_pan', 'detect_pan', 'sus_win', 'dead_win', 'rez_win', 'menu_confirm', 'bed_confirm', 'guide', 'night',
-  // the menu
-  'miss_pan', 'pl_game_pan', 'up_skill_pan', 'convert_pan', 'land_pan', 'load_screen', 'discard_pan', 'case_pan',
-  // the menu's prompts and the other-games panel
-  'review_pan_que', 'review_pan_review', 'review_pan_email', 'share_pan', 'inst_pan', 'app_pan',
-  // both scenes
-  'wiki_pan',
-];
-
-const selector = LAYER_NAMES.map((n) => `[data-node="${n}"]`).join(', ');
-
-// The z-index that decides where an element is drawn: its own, or the nearest positioned
-// ancestor's within the container.
-function drawnZ(el, container) {
-  for (let e = el; e && e !== container; e = e.parentElement) {
-    const z = parseInt(getComputedStyle(e).zIndex, 10);
-    if (!Number.isNaN(z)) return z;
-  }
-  return 0;
-}
-
-// The open layers, lowest first; of two at the same height the later one is on top.
-export function openLayers(container) {
-  const open = [];
-  for (const el of container.querySelectorAll(selector)) {
-    if (!el.closest('[hidden]')) open.push({ el, z: drawnZ(el, container) });
-  }
-  open.sort((a, b) => a.z - b.z);  // stable: document order among equals
-  return open.map((l) => l.el);
-}
-
-export function topLayer(container) {
-  const open = openLayers(container);
-  return open.length ? open[open.length - 1] : null;
-}
+// Above the screens' own stacking (their bars are drawn at 1), below the page's own overlays.
+const FIRST_Z = 10;
 
 function firstFocusable(layer) {
   return layer.querySelector('[tabindex="0"]:not([hidden]):not(.off)') || layer;
@@ -58,13 +21,18 @@ export class Layers {
     this.container = container;
     this.inert = new Set();  // elements this made inert
     this.stack = [];         // open layers, lowest first: { el, returnTo }
+    this.top = null;
   }
 
-  // Call after every batch of changes.
-  update() {
-    const open = openLayers(this.container);
+  // The open layers changed: `open` is the game's list, lowest first.
+  update(open) {
+    open.forEach((el, i) => {
+      const z = String(FIRST_Z + i);
+      if (el.style.zIndex !== z) el.style.zIndex = z;
+    });
     const top = open.length ? open[open.length - 1] : null;
-    this.makeInert(top);
+    this.makeInert(top);  // touches only what changed: a layer opened beneath the top touches nothing
+    this.top = top;
 
     // Layers that closed give focus back to where it was before the lowest of them opened.
     const still = this.stack.filter((l) => open.includes(l.el));
@@ -97,7 +65,7 @@ export class Layers {
       }
     }
     for (const el of this.inert) if (!want.has(el)) el.inert = false;
-    for (const el of want) el.inert = true;
+    for (const el of want) if (!this.inert.has(el)) el.inert = true;
     this.inert = want;
   }
 }

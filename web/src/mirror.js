@@ -1,7 +1,7 @@
 // Mirrors the game's widget tree into the DOM, one batch of changes at a time. It decides
 // nothing: names become data-node attributes, texts go in as textContent.
 import { Op, Part, Field } from './protocol.js';
-import { windows, announced, blockers, labelDialog, spokenText } from './a11y.js';
+import { nameDialog, spokenText } from './a11y.js';
 
 export class Mirror {
   constructor(container, { pictures, onPress, onSound, onAudio, announcer }) {
@@ -11,8 +11,9 @@ export class Mirror {
     this.onSound = onSound;
     this.onAudio = onAudio;
     this.announcer = announcer;
-    this.nodes = new Map();  // id -> { el, text, img }
-    this.unnamed = new Set();   // dialogs whose title has not been built yet
+    this.nodes = new Map();  // id -> { el, text, img, finding }
+    this.layers = [];           // the open windows and overlays as the game last told them, lowest first
+    this.layersMoved = false;   // told (or a new scene) since the last takeLayers
     this.fresh = [];            // findings' windows opened in this batch, to be read out
     this.waiting = new Set();   // nodes whose picture waits until nothing above it is hidden
     this.aside = new Map();     // id -> node: windows the game put away to serve again, out of the page
@@ -29,6 +30,8 @@ export class Mirror {
         case Op.scene:
           for (const id of this.aside.keys()) this.destroy(id);  // they went with the old scene
           document.body.dataset.scene = op[1];
+          this.layers = [];  // a new scene starts with none open
+          this.layersMoved = true;
           break;
         case Op.page:
           document.documentElement.lang = op[1];
@@ -42,13 +45,23 @@ export class Mirror {
         case Op.audio: this.onAudio(Boolean(op[1]), Boolean(op[2])); break;
         case Op.putAside: this.putAside(op[1]); break;
         case Op.bringBack: this.bringBack(op[1], op[2]); break;
+        case Op.layers:
+          this.layers = op.slice(1).map((id) => this.nodes.get(id)?.el).filter(Boolean);
+          this.layersMoved = true;
+          break;
         default: break;
       }
     }
-    for (const el of this.unnamed) if (!el.isConnected || labelDialog(el)) this.unnamed.delete(el);
     this.showPictures();
     this.announce();
     return batch.length;
+  }
+
+  // The open layers, lowest first, when a batch since the last call opened or closed one; else null.
+  takeLayers() {
+    if (!this.layersMoved) return null;
+    this.layersMoved = false;
+    return this.layers;
   }
 
   // A picture gets its source once the batch has left nothing above it hidden: each source set
@@ -79,7 +92,7 @@ export class Mirror {
     const el = document.createElement('div');
     el.dataset.node = name;
     el.dataset.id = id;
-    const node = { el, text: null, img: null, picture: '' };
+    const node = { el, text: null, img: null, picture: '', finding: Boolean(parts & Part.finding) };
     if (parts & Part.image) {
       node.img = document.createElement('img');
       node.img.className = 'im';
@@ -109,19 +122,20 @@ export class Mirror {
         }
       });
     }
-    if (windows.has(name)) {
+    if (parts & Part.window) {
       el.setAttribute('role', 'dialog');
       el.setAttribute('aria-modal', 'true');
-      this.unnamed.add(el);
     }
-    if (announced.has(name)) this.fresh.push(el);
-    if (blockers.has(name)) {  // not a control: it only catches taps
+    if (parts & Part.close) el.dataset.close = '';
+    if (node.finding) this.fresh.push(el);
+    if (parts & Part.blocker) {  // not a control: it only catches taps
       el.removeAttribute('role');
       el.removeAttribute('tabindex');
     }
     const parent = this.nodes.get(parentId);
     (parent ? parent.el : this.container).appendChild(el);
     this.nodes.set(id, node);
+    if ((parts & Part.title) && node.text) nameDialog(el, node.text);
   }
 
   // Out of the page with everything it shows, until it comes back on top.
@@ -138,7 +152,7 @@ export class Mirror {
     this.aside.delete(id);
     const parent = this.nodes.get(parentId);
     (parent ? parent.el : this.container).appendChild(node.el);
-    if (announced.has(node.el.dataset.node)) this.fresh.push(node.el);
+    if (node.finding) this.fresh.push(node.el);
   }
 
   destroy(id) {

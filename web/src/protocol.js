@@ -1,9 +1,17 @@
 // The page protocol: operation and field codes, kept in step with platform/Engine and Node.
-export const PROTOCOL_VERSION = 3;
+export const PROTOCOL_VERSION = 4;
 
-export const Op = Object.freeze({ create: 1, destroy: 2, field: 3, anim: 4, sound: 5, scene: 6, page: 7, audio: 8, putAside: 9, bringBack: 10 });
+export const Op = Object.freeze({
+  create: 1, destroy: 2, field: 3, anim: 4, sound: 5, scene: 6, page: 7, audio: 8, putAside: 9, bringBack: 10,
+  layers: 11,  // the open windows and overlays, lowest first, sent only when they changed
+});
 
-export const Part = Object.freeze({ text: 1, image: 2, button: 4, anim: 8 });
+// What a node has, and what it is to the page: a window (a dialog) or an overlay covers what
+// lies beneath it; a finding is read out when it opens; a title names its window; a close
+// control is what the back gesture presses; a blocker only catches taps.
+export const Part = Object.freeze({
+  text: 1, image: 2, button: 4, anim: 8, window: 16, overlay: 32, finding: 64, title: 128, close: 256, blocker: 512,
+});
 
 export const Field = Object.freeze({
   active: 1, text: 2, color: 3, fontSize: 4, bestFit: 5, picture: 6, imageColor: 7, enabled: 8, interactable: 9, label: 10, checked: 11,
