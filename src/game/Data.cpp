@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/Pref_keys.h"
+#include "game/Currency.h"
 #include "game/Info_win.h"
 #include "game/Save_text.h"
 #include "investigation/Inter.h"
@@ -133,19 +134,43 @@ Case_code Data::Chosen_house() {
 
 Case_code Data::House() const { return Chosen_house(); }
 
-bool Data::Fits(const Saved_game& g) const {
+bool Data::Mission_open(const Save& s, int mission) {
+    const auto m = std::size_t(mission);
+    return mission == 0 || (mission > 0 && m - 1 < s.miss_rezult.size() && s.miss_rezult[m - 1] >= 1);
+}
+
+bool Data::House_open(const Save& s, const Case_code& c) { return c.type == 0 ? Mission_open(s, c.mission) : s.pl_level_open; }
+
+std::string Data::Not_continued(const Saved_game& g, const Save& s) {
     const Case_code& h = g.house;
-    if (h.type == 0 && (h.sus_quan != miss_sus_quan[std::size_t(h.mission)] || h.crim_quan != miss_crim_quan[std::size_t(h.mission)] ||
-                        h.diff != miss_diff[std::size_t(h.mission)] || h.no_day_limit))
-        return false;
-    return h.sus_quan <= house_size && int(g.people.size()) == h.sus_quan &&
-           int(g.crim_massiv.size()) == h.crim_quan;
+    if (g.Decided()) return "it was decided";
+    const bool mission_size = h.type != 0 || (h.mission >= 0 && std::size_t(h.mission) < miss_sus_quan.size() &&
+                                               h.sus_quan == miss_sus_quan[std::size_t(h.mission)] &&
+                                               h.crim_quan == miss_crim_quan[std::size_t(h.mission)] &&
+                                               h.diff == miss_diff[std::size_t(h.mission)] && !h.no_day_limit);
+    if (!mission_size || h.sus_quan > house_size || int(g.people.size()) != h.sus_quan ||
+        int(g.crim_massiv.size()) != h.crim_quan)
+        return "it does not fit its mission";
+    // The record numbers its games as they start: only its last one goes on, and only until its
+    // verdict is paid. A game stored before games were numbered goes on once, in a record of then.
+    if (g.num == 0 ? s.game_num != 0 : g.num != s.game_num) return "it is not the record's last game";
+    if (g.num != 0 && s.game_paid >= g.num) return "its reward was paid already";
+    return {};
+}
+
+void Data::Spend_in_game(int price) {
+    save.medal -= price;
+    medal_spend = currency::Plus(medal_spend, price);
+    save.game_spend = medal_spend;
 }
 
 void Data::Set_up_game() {
-    if (resume && !Fits(*resume)) {
-        engine().app().log("stored game not continued: it does not fit its mission");
-        resume.reset();
+    if (resume) {
+        const std::string why = Not_continued(*resume, save);
+        if (!why.empty()) {
+            engine().app().log("stored game not continued: " + why);
+            resume.reset();
+        }
     }
     if (resume) {
         const Case_code& h = resume->house;
@@ -156,7 +181,9 @@ void Data::Set_up_game() {
         diff = h.diff;
         no_day_limit = h.no_day_limit;
         game_seed = h.seed;
-        challenge = resume->challenge;
+        // What the stored game says of itself is not trusted for rewards: a house this record
+        // has not opened is a challenge, whatever the text claims.
+        challenge = resume->challenge || !House_open(save, h);
         game_rng = Seeded_rng(game_seed);
         game_rng.set_state(resume->rng);
     } else {
@@ -172,20 +199,21 @@ void Data::Set_up_game() {
     }
     day = 1;
     actions_last = 3;
-    skill_quan = {3, 3, 3, 3, 2};
-    if (crim_quan == 2) skill_quan[4] = 3;
-    if (crim_quan == 3) skill_quan[4] = 4;
-    if (crim_quan == 4) skill_quan[4] = 6;
+    skill_quan = Start_stock(crim_quan);
     kill_sus.assign(20, 30);
     kill_motiv.assign(20, 30);
     kill_motiv_see.assign(20, false);
     kill_crim.assign(20, 30);
+    // Every game takes the record's next number; a stored game goes on under its own.
+    if (!resume || resume->num == 0) save.game_num = currency::Plus(std::max(save.game_num, save.game_paid), 1);
+    medal_spend = 0;
     if (resume) {
         const Saved_game& g = *resume;
         day = g.day;
         actions_last = g.actions_last;
         actions_buy = g.actions_buy;
-        medal_spend = g.medal_spend;
+        // What a lost game gives back is what the record says was taken from it.
+        medal_spend = g.num == 0 ? g.medal_spend : save.game_spend;
         skill_use_num = g.skill_use_num;
         skill_use_bool = g.skill_use_bool;
         skill_quan = g.skill_quan;
@@ -194,6 +222,7 @@ void Data::Set_up_game() {
         kill_motiv_see = g.kill_motiv_see;
         kill_crim = g.kill_crim;
     }
+    save.game_spend = medal_spend;
 }
 
 void Data::start() {

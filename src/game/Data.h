@@ -120,6 +120,18 @@ public:
     // constant days-left count).
     static int Day_limit(int people, int killers, float difficulty, bool no_limit);
     int Action_plus_price() const;     // medals for the next extra action
+    static int Action_price(int bought);  // the same after `bought` actions bought in the game
+    static int Most_actions_bought();  // what a game can buy with every medal a record can hold
+    static std::vector<int> Start_stock(int killers);  // the skill stock of day 1
+
+    // ---- Which houses pay: the mission map, shared cases and stored games ask the same ----
+    static bool Mission_open(const Save& s, int mission);  // the one before it won, or the first
+    static bool House_open(const Save& s, const Case_code& c);
+    // Why a stored game cannot be played on for this record, or nothing when it can.
+    static std::string Not_continued(const Saved_game& g, const Save& s);
+    // Medals spent during the game on actions and skill uses: out of the record, into what a
+    // lost game may give back, and noted in the record too.
+    void Spend_in_game(int price);
 
     // ---- Rewards ----
     int Mission_rez_star() const;
@@ -147,7 +159,6 @@ private:
     Routine Storage_refused_win();
     std::uint64_t Choose_seed();
     void Go_on_with(const Saved_game& g);
-    bool Fits(const Saved_game& g) const;  // the game can be played in this scene as it was stored
     bool stored_text_good_ = false;  // the text under "Save" is a record we could read cleanly
     bool telling_ = false;           // Storage_refused_win runs
 };

@@ -46,9 +46,26 @@ int Data::Last_days() const {
     return no_day_limit ? limit : limit - day;
 }
 
-int Data::Action_plus_price() const {
-    const double price = 20.0 * std::pow(2.0, double(actions_buy));
+int Data::Action_plus_price() const { return Action_price(actions_buy); }
+
+int Data::Action_price(int bought) {
+    const double price = 20.0 * std::pow(2.0, double(bought));
     return price >= double(INT_MAX) ? INT_MAX : int(price);  // past 2^26 purchases it stays at the top
+}
+
+int Data::Most_actions_bought() {
+    long long spent = 0;
+    int n = 0;
+    while (spent + Action_price(n) <= INT_MAX) spent += Action_price(n++);
+    return n;
+}
+
+std::vector<int> Data::Start_stock(int killers) {
+    std::vector<int> stock{3, 3, 3, 3, 2};
+    if (killers == 2) stock[4] = 3;
+    if (killers == 3) stock[4] = 4;
+    if (killers == 4) stock[4] = 6;
+    return stock;
 }
 
 int Data::Mission_rez_star() const {

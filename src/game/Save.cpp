@@ -81,7 +81,8 @@ public:
                word(",\"share_status\":") && integer(s.share_status, status) &&
                word(",\"inst_status\":") && integer(s.inst_status, status) &&
                word(",\"pl_level_open\":") && boolean(s.pl_level_open) &&
-               word(",\"start_message\":") && boolean(s.start_message) && daily_lists(s) && word("}") && at_ == t_.size();
+               word(",\"start_message\":") && boolean(s.start_message) && daily_lists(s) && game_counts(s) && word("}") &&
+               at_ == t_.size();
     }
 
 private:
@@ -130,6 +131,12 @@ private:
         return word(",\"daily_date\":") && open_list(s.daily_date, date) && word(",\"daily_rezult\":") &&
                open_list(s.daily_rezult, rezult) && word(",\"daily_day\":") && open_list(s.daily_day, game_day) &&
                mend_daily(s);
+    }
+    // The games' numbers and the medals spent, which a record written before them does not have.
+    bool game_counts(Save& s) {
+        if (t_.substr(at_, 1) == "}") return true;
+        return word(",\"game_num\":") && integer(s.game_num, count) && word(",\"game_paid\":") &&
+               integer(s.game_paid, count) && word(",\"game_spend\":") && integer(s.game_spend, count);
     }
     // An array of any length of integers in a range; signs allowed.
     bool open_list(std::vector<int>& out, Range r) {
@@ -208,7 +215,10 @@ public:
                  {"start_message", Kind::boolean, flag, nullptr, nullptr, nullptr, &s.start_message},
                  {"daily_date", Kind::ints, date, &s.daily_date},
                  {"daily_rezult", Kind::ints, rezult, &s.daily_rezult},
-                 {"daily_day", Kind::ints, game_day, &s.daily_day}}} {}
+                 {"daily_day", Kind::ints, game_day, &s.daily_day},
+                 {"game_num", Kind::integer, count, nullptr, nullptr, &s.game_num},
+                 {"game_paid", Kind::integer, count, nullptr, nullptr, &s.game_paid},
+                 {"game_spend", Kind::integer, count, nullptr, nullptr, &s.game_spend}}} {}
 
     bool any_seen() const {
         for (const Slot& slot : slots_)
@@ -217,7 +227,7 @@ public:
     }
 
     bool is_object = false;
-    std::array<Slot, 12>& slots() { return slots_; }
+    std::array<Slot, 15>& slots() { return slots_; }
 
     bool null() override { return value(Token::other, 0); }
     bool boolean(bool v) override { return value(Token::boolean, v ? 1 : 0); }
@@ -317,7 +327,7 @@ private:
         return true;
     }
 
-    std::array<Slot, 12> slots_;
+    std::array<Slot, 15> slots_;
     Slot* current_ = nullptr;
     int depth_ = 0;
     bool in_array_ = false;
@@ -377,6 +387,9 @@ std::string Save::To_json() const {
     j["daily_date"] = daily_date;
     j["daily_rezult"] = daily_rezult;
     j["daily_day"] = daily_day;
+    j["game_num"] = game_num;
+    j["game_paid"] = game_paid;
+    j["game_spend"] = game_spend;
     return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
@@ -434,6 +447,9 @@ Save::Read Save::From_json(std::string_view text, const Save& fresh, Save& out) 
     if (slots[6].bad) s.inst_status = fresh.inst_status;
     if (slots[7].bad) s.pl_level_open = fresh.pl_level_open;
     if (slots[8].bad) s.start_message = fresh.start_message;
+    if (slots[12].bad) s.game_num = fresh.game_num;
+    if (slots[13].bad) s.game_paid = fresh.game_paid;
+    if (slots[14].bad) s.game_spend = fresh.game_spend;
     if (slots[0].bad) s.miss_rezult.clear();
     if (slots[1].bad) s.skill_eff.clear();
     for (std::size_t i = 9; i < 12; ++i)

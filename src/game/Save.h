@@ -22,6 +22,10 @@ struct Save {
     std::vector<int> daily_date;      // the date as 20250317
     std::vector<int> daily_rezult;    // -1 begun and not decided yet, 0 lost, 1..3 won with those stars
     std::vector<int> daily_day;       // the day of the game it was decided on, 0 while begun
+    // Games are numbered as they start, so a stored game is known for the record's own.
+    int game_num = 0;                 // the number of the last game started, 0 before any
+    int game_paid = 0;                // the number of the last game whose verdict was paid
+    int game_spend = 0;               // medals spent in game game_num so far
 
     // Keys in field order, nothing else.
     std::string To_json() const;

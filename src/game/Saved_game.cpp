@@ -1,6 +1,7 @@
 #include "game/Saved_game.h"
 
 #include "game/Daily.h"
+#include "game/Data.h"
 #include "game/Save.h"
 
 #include <cmath>
@@ -44,7 +45,8 @@ public:
     void text(const char* key, std::string& out) {
         const json* v = at(key);
         if (!v) return;
-        if (!v->is_string() || v->get_ref<const std::string&>().size() > 2000) return fault(std::string(key) + " not a text");
+        if (!v->is_string() || v->get_ref<const std::string&>().size() > Saved_game::max_text)
+            return fault(std::string(key) + " not a text");
         out = v->get<std::string>();
     }
     template <class T, class C>
@@ -188,6 +190,7 @@ std::string Saved_game::To_json() const {
         windows_j.push_back(std::move(q));
     }
     j["windows"] = std::move(windows_j);
+    j["num"] = num;
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
@@ -221,15 +224,32 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
         for (std::size_t i = 0; i < 4; ++i) g.rng[i] = state[i];
         if ((g.rng[0] | g.rng[1] | g.rng[2] | g.rng[3]) == 0) f.fault("rng all zero");
     }
-    f.num("day", g.day, 1, 10000);
-    f.num("actions_last", g.actions_last, -1000, 1000);
-    f.num("actions_buy", g.actions_buy, 0, 1000);
-    f.num("medal_spend", g.medal_spend, 0, INT32_MAX);
-    f.num("skill_use_num", g.skill_use_num, 0, 4);
-    f.flag("skill_use_bool", g.skill_use_bool);
-    f.list("skill_quan", g.skill_quan, 5, 5, -1000, 1000000);
     const int n = c.sus_quan;
     if (f.ok() && c.crim_quan >= n) f.fault("as many killers as people");
+    // An own game of settings its panel cannot make (a case of the day is checked above).
+    if (f.ok() && c.type == 1 && c.daily < 0 && !(Case_code::Read(c.Text()) == std::optional<Case_code>(c)))
+        f.fault("own-game settings no panel makes");
+    // The counters go no further than a game can take them: a night murders one innocent, so
+    // a game is decided by the day after the last of them; the actions bought are what every
+    // medal a record can hold pays for, and each of them cost what the rising price says.
+    f.num("day", g.day, 1, n - c.crim_quan + 1);
+    f.num("actions_buy", g.actions_buy, 0, Data::Most_actions_bought());
+    f.num("actions_last", g.actions_last, 0, 3 + g.actions_buy);
+    long long bought_cost = 0;
+    for (int i = 0; i < g.actions_buy; ++i) bought_cost += Data::Action_price(i);
+    f.num("medal_spend", g.medal_spend, int(std::min<long long>(bought_cost, INT32_MAX)), INT32_MAX);
+    f.num("skill_use_num", g.skill_use_num, 0, 4);
+    f.flag("skill_use_bool", g.skill_use_bool);
+    // The stock: day 1's, and one more poll and one more search or observation each morning; an
+    // empty skill buys a single use.
+    f.list("skill_quan", g.skill_quan, 5, 5, 0, Data::Start_stock(4)[4] + g.day);
+    if (f.ok()) {
+        const std::vector<int> start = Data::Start_stock(c.crim_quan);
+        for (std::size_t k = 0; k < 5; ++k)
+            if (g.skill_quan[k] > std::max(start[k] + (k < 3 ? g.day - 1 : 0), 1)) f.fault("skill_quan past what the days give");
+    }
+    // Uses on one person: no more than the actions a game has had.
+    const int most_uses = 3 * g.day + g.actions_buy;
     f.list("crim_massiv", g.crim_massiv, std::size_t(c.crim_quan), std::size_t(c.crim_quan), 0, n - 1);
     f.list("kill_sus", g.kill_sus, 20, 20, 0, 30);
     f.list("kill_motiv", g.kill_motiv, 20, 20, 0, 30);
@@ -268,7 +288,7 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
         for (std::size_t i = 0; pf.ok() && i < 3; ++i) p.conflict_type[i] = ints[i];
         pf.flags("conflict_see", bools, 3);
         for (std::size_t i = 0; pf.ok() && i < 3; ++i) p.conflict_see[i] = bools[i];
-        pf.list("skill_use", ints, 5, 5, 0, 1000000);
+        pf.list("skill_use", ints, 5, 5, 0, most_uses);
         for (std::size_t i = 0; pf.ok() && i < 5; ++i) p.skill_use[i] = ints[i];
         pf.text("avatar", p.avatar);
         pf.text("name_string", p.name_string);
@@ -313,8 +333,15 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
     if (j.contains("rules_page")) f.num("rules_page", g.rules_page, -1, 100);  // later than the first stored games
     if (f.ok() && ((g.sus_win != 30 && g.sus_win >= n) || (g.dead_win != 30 && g.dead_win >= n)))
         f.fault("a window of nobody of the house");
+    if (j.contains("num")) f.num("num", g.num, 1, INT32_MAX);  // later than the first stored games
+    // One murder opens the game and one ends each night, when the day has already broken.
+    int murders = 0;
+    for (int m : g.kill_motiv) murders += m != 30;
+    const bool murders_fit = g.opened ? murders == g.day || (g.night_step == 2 && murders == g.day - 1)
+                                      : murders == 0 && g.day == 1;
+    if (f.ok() && !murders_fit) f.fault("murder log: not one murder a day");
     const json* windows = f.at("windows");
-    if (windows && (!windows->is_array() || windows->size() > 100)) f.fault("windows: not a list");
+    if (windows && (!windows->is_array() || windows->size() > max_windows)) f.fault("windows: not a list");
     if (!f.ok()) return std::nullopt;
     for (const json& q : *windows) {
         if (!q.is_object()) {

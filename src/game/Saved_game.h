@@ -35,6 +35,9 @@ struct Saved_window {
 
 struct Saved_game {
     static constexpr int version = 1;
+    // What is stored must read back: the game keeps no more than the reader takes.
+    static constexpr std::size_t max_windows = 100;  // the newest open windows
+    static constexpr std::size_t max_text = 2000;    // bytes of one text
 
     Case_code house;            // mission or own-game settings, and the seed
     bool challenge = false;     // played without campaign rewards or stars
@@ -56,6 +59,7 @@ struct Saved_game {
     bool bed_asked = false, bed_confirm = false;  // the bed's question: asked this game, open now
     int rules_page = -1;        // the page the rules book is open at, -1 when it is closed
     std::vector<Saved_window> windows;  // oldest first
+    int num = 0;                // the game's number in the record; 0 when stored before games had one
 
     // Decided by its verdict, or with every killer already in prison.
     bool Decided() const;

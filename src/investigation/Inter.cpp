@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/Currency.h"
 #include "game/Data.h"
 #include "game/Wiki.h"
 #include "investigation/Guide.h"
@@ -258,9 +257,8 @@ void Inter::Buy_action() {
         return;
     }
     data->sound_money.play();
-    save->medal -= price;
+    data->Spend_in_game(price);
     data->actions_last += 1;
-    data->medal_spend = currency::Plus(data->medal_spend, price);
     data->actions_buy += 1;
     Up_main_char();
 }

@@ -5,6 +5,7 @@
 #include "game/Data.h"
 #include "game/Info_win.h"
 #include "game/Saved_game.h"
+#include "game/Save_text.h"
 #include "game/Wiki.h"
 #include "investigation/Detect_win.h"
 #include "investigation/Inter.h"
@@ -54,6 +55,23 @@ Saved_game Inter::Capture() const {
         if (const auto* w = c->get<::Detect_win>()) g.windows.push_back(w->note);
         if (const auto* w = c->get<::Info_win>()) g.windows.push_back(w->note);
     }
+    // Only what the reader takes: the newest windows (those on top), texts cut to their length.
+    if (g.windows.size() > Saved_game::max_windows)
+        g.windows.erase(g.windows.begin(), g.windows.end() - std::ptrdiff_t(Saved_game::max_windows));
+    const auto fit = [](std::string& t) {
+        if (t.size() > Saved_game::max_text) t.resize(save_text::Cut_at_character(t, Saved_game::max_text).size());
+    };
+    for (Saved_window& w : g.windows) {
+        fit(w.title);
+        fit(w.info_text);
+        fit(w.picture);
+    }
+    for (Saved_person& p : g.people) {
+        fit(p.avatar);
+        fit(p.name_string);
+    }
+    fit(g.fon);
+    g.num = data->save.game_num;
     return g;
 }
 

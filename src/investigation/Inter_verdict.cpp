@@ -168,6 +168,7 @@ void Inter::Pay_result() {
     save->key = currency::Plus(save->key, data->rez_keys - rez_keys_paid_);
     rez_medals_paid_ = data->rez_medals;
     rez_keys_paid_ = data->rez_keys;
+    save->game_paid = save->game_num;  // a copy of the game stored before cannot be won again
     // Also with nothing to pay: the verdict's stars go into the store, and the game out of it.
     data->Save_data();
 }

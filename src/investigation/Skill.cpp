@@ -1,6 +1,5 @@
 #include "investigation/Skill.h"
 
-#include "game/Currency.h"
 #include "game/Data.h"
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
@@ -22,9 +21,8 @@ void Skill::Use() {
     if (data.skill_quan[k] <= 0) {
         if (data.save.medal >= Data::skill_price[k]) {
             data.sound_money.play();
-            data.save.medal -= Data::skill_price[k];
+            data.Spend_in_game(Data::skill_price[k]);
             data.skill_quan[k] += 1;
-            data.medal_spend = currency::Plus(data.medal_spend, Data::skill_price[k]);
             Up_win();
             inter.Up_main_char();
         } else {

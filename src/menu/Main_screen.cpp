@@ -45,20 +45,11 @@ void Main_screen::Check_stored_game() {
     if (prefs.has(pref_keys::game)) {
         std::string reason;
         auto g = Saved_game::From_json(prefs.get_string(pref_keys::game), reason);
-        const bool fits_mission = !g || g->house.type != 0 ||
-                                  (g->house.sus_quan == Data::miss_sus_quan[std::size_t(g->house.mission)] &&
-                                   g->house.crim_quan == Data::miss_crim_quan[std::size_t(g->house.mission)] &&
-                                   g->house.diff == Data::miss_diff[std::size_t(g->house.mission)]);
-        if (!g) {
-            // Only the game goes; the record is another key and stays as it is.
-            engine().app().log("stored game discarded: " + reason);
-        } else if (g->Decided()) {
-            engine().app().log("stored game discarded: it was decided");
-        } else if (!fits_mission) {
-            engine().app().log("stored game discarded: it does not fit its mission");
-        } else {
+        if (g && save) reason = Data::Not_continued(*g, *save);
+        if (g && reason.empty())
             stored_game = std::move(g);
-        }
+        else  // only the game goes; the record is another key and stays as it is
+            engine().app().log("stored game discarded: " + reason);
         if (!stored_game) prefs.remove(pref_keys::game);
     }
     if (continue_btn) continue_btn->set_active(stored_game.has_value());
@@ -119,12 +110,7 @@ void Main_screen::Discard_no() {
     if (discard_pan) discard_pan->set_active(false);
 }
 
-bool Main_screen::Opened(const Case_code& c) const {
-    if (!save) return false;
-    if (c.type != 0) return save->pl_level_open;
-    const auto m = std::size_t(c.mission);
-    return m == 0 || (m - 1 < save->miss_rezult.size() && save->miss_rezult[m - 1] >= 1);
-}
+bool Main_screen::Opened(const Case_code& c) const { return save && Data::House_open(*save, c); }
 
 void Main_screen::Read_case_link() {
     if (case_link_read) return;

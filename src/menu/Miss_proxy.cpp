@@ -30,7 +30,7 @@ void Miss_proxy::start() {
     for (std::size_t i = 0; i < stars.size(); ++i)
         if (stars[i]) stars[i]->set_image_color(int(i) < earned ? colors::white : data->deact);
 
-    const bool open = num == 0 || (m - 1 < rezult.size() && rezult[m - 1] >= 1);
+    const bool open = Data::Mission_open(data->save, num);
     if (button) button->set_interactable(open);
     if (locked) locked->set_active(!open);
 }

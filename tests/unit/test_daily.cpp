@@ -157,7 +157,7 @@ TEST(Daily, RecordsTheGameWroteBeforeReadUnchanged) {
         EXPECT_TRUE(s.daily_date.empty() && s.daily_rezult.empty() && s.daily_day.empty());
         // The same record as read before the new fields: the old fields, written back in front.
         std::string written = s.To_json();
-        const std::string tail = R"(,"daily_date":[],"daily_rezult":[],"daily_day":[]})";
+        const std::string tail = R"(,"daily_date":[],"daily_rezult":[],"daily_day":[],"game_num":0,"game_paid":0,"game_spend":0})";
         ASSERT_EQ(written.substr(written.size() - tail.size()), tail);
         Save again;
         EXPECT_EQ(Save::From_json(written, fresh, again), Save::Read::ok);
@@ -181,7 +181,7 @@ TEST(Daily, DatesPlayedRoundTripBothWays) {
     s.daily_rezult = {3, 0, -1};
     s.daily_day = {2, 9, 0};
     const std::string text = s.To_json();
-    EXPECT_NE(text.find(R"("daily_date":[20250315,20250316,20250317],"daily_rezult":[3,0,-1],"daily_day":[2,9,0]})"),
+    EXPECT_NE(text.find(R"("daily_date":[20250315,20250316,20250317],"daily_rezult":[3,0,-1],"daily_day":[2,9,0],)"),
               std::string::npos);
     std::string spaced;  // the general way
     for (char c : text) {

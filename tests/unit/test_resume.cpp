@@ -340,7 +340,7 @@ namespace {
 // Seeded mangling of a stored game: whatever the text becomes, the menu opens, and a game that
 // still reads goes on without fault; the record is never touched.
 TEST(Resume, AMangledStoredGameNeverBreaksTheMenuOrTheGame) {
-    std::string good;
+    std::string good, its_record;
     {
         Page p;
         p.Start_mission(9);
@@ -349,6 +349,7 @@ TEST(Resume, AMangledStoredGameNeverBreaksTheMenuOrTheGame) {
         p.h->advance(0.4f);
         p.h->engine.app_paused(true);
         good = p.store.at("Game");
+        its_record = p.store.at("Save");
     }
     Seeded_rng rng(2024);
     const std::string alphabet = "0123456789-.,:[]{}\"truefalsn ";
@@ -366,6 +367,7 @@ TEST(Resume, AMangledStoredGameNeverBreaksTheMenuOrTheGame) {
         }
         Page p;
         p.store["Game"] = text;
+        p.store["Save"] = its_record;
         const std::string record = p.store.at("Save");
         p.Open();
         ASSERT_NE(Data::S, nullptr);

@@ -14,7 +14,8 @@ namespace {
 const char* const new_record =
     R"({"miss_rezult":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],)"
     R"("skill_eff":[1.0,1.0,1.0,1.0,1.0],"key":0,"medal":0,"review_status":0,"share_status":0,)"
-    R"("inst_status":0,"pl_level_open":false,"start_message":false,"daily_date":[],"daily_rezult":[],"daily_day":[]})";
+    R"("inst_status":0,"pl_level_open":false,"start_message":false,"daily_date":[],"daily_rezult":[],"daily_day":[],)"
+    R"("game_num":0,"game_paid":0,"game_spend":0})";
 
 std::vector<std::string> keys_of(const std::string& text) {
     std::vector<std::string> keys;
@@ -31,7 +32,46 @@ TEST(Save, FirstStartStoresANewRecordAtOnce) {
     EXPECT_EQ(keys_of(h.own_store["Save"]),
               (std::vector<std::string>{"miss_rezult", "skill_eff", "key", "medal", "review_status", "share_status",
                                         "inst_status", "pl_level_open", "start_message", "daily_date", "daily_rezult",
-                                        "daily_day"}));
+                                        "daily_day", "game_num", "game_paid", "game_spend"}));
+}
+
+// Texts of the versions before the games were numbered, byte for byte: each reads cleanly as the
+// record it was, the new fields at zero, and is written back with them after its own.
+TEST(Save, RecordsWrittenBeforeTheGamesNumbersReadUnchanged) {
+    const std::string stars = "3,2,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1";
+    const std::string old_texts[] = {
+        new_record,
+        R"({"miss_rezult":[)" + stars + R"(],"skill_eff":[1.1,1.0,1.25,1.0,1.51],"key":17,"medal":2147483647,)"
+            R"("review_status":2,"share_status":1,"inst_status":0,"pl_level_open":true,"start_message":true})",
+        R"({"miss_rezult":[)" + stars + R"(],"skill_eff":[1.1,1.0,1.25,1.0,1.51],"key":17,"medal":900,)"
+            R"("review_status":2,"share_status":1,"inst_status":0,"pl_level_open":true,"start_message":true,)"
+            R"("daily_date":[20250316,20250317],"daily_rezult":[3,-1],"daily_day":[2,0]})",
+    };
+    Save fresh;
+    fresh.miss_rezult.assign(30, 0);
+    fresh.skill_eff.assign(5, 1.0f);
+    const std::string counts = R"("game_num":0,"game_paid":0,"game_spend":0})";
+    for (std::string text : old_texts) {
+        if (text == new_record) text = text.substr(0, text.find(R"(,"game_num")")) + "}";
+        SCOPED_TRACE(text);
+        Save s;
+        ASSERT_EQ(Save::From_json(text, fresh, s), Save::Read::ok);
+        EXPECT_EQ(std::tie(s.game_num, s.game_paid, s.game_spend), std::tie(fresh.game_num, fresh.game_paid, fresh.game_spend));
+        const std::string written = s.To_json();
+        const std::string before = written.substr(0, written.size() - counts.size() - 1) + "}";
+        EXPECT_EQ(written.substr(written.size() - counts.size()), counts);
+        if (text.find("daily_date") != std::string::npos) {
+            EXPECT_EQ(before, text) << "every old field as it was";
+        }
+        Save again;
+        EXPECT_EQ(Save::From_json(written, fresh, again), Save::Read::ok);
+        EXPECT_TRUE(again == s);
+    }
+    Save s;
+    Save::From_json(old_texts[2], fresh, s);
+    EXPECT_EQ(s.medal, 900);
+    EXPECT_EQ(s.skill_eff[4], 1.51f);
+    EXPECT_EQ(s.daily_rezult, (std::vector<int>{3, -1}));
 }
 
 TEST(Save, RoundTripKeepsEveryField) {
@@ -50,6 +90,9 @@ TEST(Save, RoundTripKeepsEveryField) {
         s.inst_status = 2;
         s.pl_level_open = true;
         s.start_message = true;
+        s.game_num = 41;
+        s.game_paid = 40;
+        s.game_spend = 75;
         Data::S->Save_data();
     }
     EXPECT_NE(store["Save"].find("1.1,"), std::string::npos) << "a float is written in its shortest form";
@@ -66,6 +109,7 @@ TEST(Save, RoundTripKeepsEveryField) {
     EXPECT_EQ(s.inst_status, 2);
     EXPECT_TRUE(s.pl_level_open);
     EXPECT_TRUE(s.start_message);
+    EXPECT_EQ(std::tie(s.game_num, s.game_paid, s.game_spend), std::make_tuple(41, 40, 75));
 }
 
 TEST(Save, MissingKeysTakeZeroAndExtraKeysAreDroppedAtTheNextStore) {
