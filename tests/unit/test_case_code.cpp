@@ -58,6 +58,29 @@ TEST(Case_code, ReadsWhatAPersonTypes) {
     std::string with_o = Mission(3, 0).Text();  // M4-0000 and its check
     with_o[3] = 'O';
     EXPECT_EQ(Case_code::Read(with_o), Mission(3, 0)) << "O reads as zero";
+    // I and L, either case, read as one: the seed 32801 is 1011 in base 32.
+    const std::string ones = Mission(4, 32801).Text();
+    ASSERT_EQ(ones.substr(0, 7), "M5-1011");
+    for (const char* one : {"l", "L", "i", "I"}) {
+        std::string typed = ones;
+        typed[3] = one[0];
+        typed[5] = one[0];
+        typed[6] = one[0];
+        EXPECT_EQ(Case_code::Read(typed), Mission(4, 32801)) << typed;
+    }
+}
+
+TEST(Case_code, OneHouseHasOneCode) {
+    // The mission written with a leading zero is not another spelling of M1: even with its
+    // check symbol made right for the text, it is refused.
+    const std::string m1 = Mission(0, 4242).Text();
+    std::string padded = "M01" + m1.substr(2, m1.size() - 3);
+    const std::string body = padded;
+    for (char check : std::string("0123456789ABCDEFGHJKMNPQRSTVWXYZ")) {
+        padded = body + check;
+        EXPECT_FALSE(Case_code::Read(padded).has_value()) << padded;
+    }
+    EXPECT_EQ(Case_code::Read(m1), Mission(0, 4242));
 }
 
 TEST(Case_code, BadCodesAreRefused) {
