@@ -119,6 +119,7 @@ test('a window takes focus, keeps Tab inside, and gives focus back when it close
 
 test('after a lost game only the result window can be reached, and leaving pays the reward', async () => {
   const { context, page, errors } = await newGame(3);
+  const before = JSON.parse(await page.evaluate(() => localStorage.getItem('Save'))).medal;
   for (let night = 1; night <= 5; night++) {
     await node(page, 'main_bed').click();
     if (night === 1) await node(page, 'bed_confirm_yes').click();  // actions left: the bed asks, once
@@ -139,14 +140,15 @@ test('after a lost game only the result window can be reached, and leaving pays 
   assert.ok(!stops.includes('main_menu_btn'));
   assert.ok(await node(page, 'menu_confirm').isHidden());
   await shot(page, 'layers-result-phone');
-  const before = JSON.parse(await page.evaluate(() => localStorage.getItem('Save'))).medal;
   const reward = Number(await node(page, 'rez_win_medals').textContent());
+  const atVerdict = JSON.parse(await page.evaluate(() => localStorage.getItem('Save'))).medal;
+  assert.equal(atVerdict, before + reward, 'paid and stored with the verdict');
   await node(page, 'rez_win_leave').focus();
   await page.keyboard.press('Enter');
   await node(page, 'miss_pan').waitFor();
   const after = JSON.parse(await page.evaluate(() => localStorage.getItem('Save'))).medal;
   assert.ok(reward >= 1);
-  assert.equal(after, before + reward, 'the reward was paid into the stored record');
+  assert.equal(after, before + reward, 'the reward was paid into the stored record once');
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -45,11 +45,13 @@ test('a won game: the killer arrested, the reward paid into the stored record', 
   const keys = Number(await node(page, 'rez_win_keys').textContent());
   assert.ok(medals >= 9 && keys >= 0);
   await shot(page, 'game-won-phone');
-  const left = Number(await node(page, 'main_medals_txt').textContent());  // what the game left after buying
+  // The reward is the player's with the verdict: in the record, stored, and counted in the bar.
+  const held = Number(await node(page, 'main_medals_txt').textContent());
+  assert.equal((await stored(page)).medal, held, 'the reward is paid into the stored record');
   await node(page, 'rez_win_leave').click();
   await node(page, 'miss_pan').waitFor();  // back on the mission map
   const after = await stored(page);
-  assert.equal(after.medal, left + medals, 'the reward is paid into the stored record');
+  assert.equal(after.medal, held, 'and not again on leaving');
   assert.equal(after.key, keys);
   assert.ok(after.miss_rezult[0] >= 1, 'stars written');
 
