@@ -107,6 +107,7 @@ public:
     Node* rez_win_days = nullptr;        // "Solved on day 3" or "Not solved"
     Node* rez_win_case_code = nullptr;   // "Case code: M12-7K3Q9"
     Node* rez_win_challenge = nullptr;   // a shared case played without rewards says so
+    Node* rez_win_ad_note = nullptr;     // why a reward video cannot be watched now
     Template case_file_template;
 
     Template detect_win_template;

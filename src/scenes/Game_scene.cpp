@@ -259,9 +259,10 @@ void investigation_panel(Node& screen, Inter& inter, Data& data) {
     });
 }
 
-// A reward button of the result window tied to its reward type.
+// A reward button of the result window tied to its reward type; the window's note says why
+// a video cannot be watched.
 void rewarded_video(Node& button, Inter& inter, int type) {
-    button.scene().add<RewardedAdsButton>(button, button, [&inter, type] { inter.Video_watched(type); });
+    button.scene().add<RewardedAdsButton>(button, button, [&inter, type] { inter.Video_watched(type); }, inter.rez_win_ad_note);
 }
 
 // The parts only one kind of result shows are built the first time they are shown: a lost
@@ -304,6 +305,9 @@ void result_window(Node& screen, Inter& inter) {
             inter.rez_win_med_return_medals = &label(refund, "rez_win_med_return_medals");
             rewarded_video(named(icon_button(refund, "rez_win_refund_but", "icon/video", {}), Txt::loc_plus, 24), inter, 2);
         });
+        // Made before the reward buttons are built (they come with their groups, on first show).
+        inter.rez_win_ad_note = &label(box, "rez_win_ad_note");
+        inter.rez_win_ad_note->set_active(false);
 
         inter.rez_win_killers = &panel(box, "rez_win_killers", false);
         inter.rez_win_killers->build_on_first_show([&inter](Node& killers) {

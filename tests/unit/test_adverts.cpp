@@ -95,13 +95,55 @@ TEST_F(Adverts, ALoadThatFailsOrNamesAnotherUnitLeavesTheButtonUnpressable) {
     for (int id : ids) {
         // The service answers with another unit's name: not this button's video.
         h.engine.deliver([&] { h.ads.deliver(id, Ad_event::loaded, "Interstitial_Android", {}, {}); });
-        h.ad_event(id, Ad_event::load_failed, "NO_FILL", "no advert to show");
     }
+    EXPECT_FALSE(X2().interactable());
+    EXPECT_FALSE(h.shown("rez_win_ad_note")) << "nothing to say about another unit";
+    for (int id : ids) h.ad_event(id, Ad_event::load_failed, "NO_FILL", "no advert to show");
     EXPECT_FALSE(X2().interactable());
     EXPECT_FALSE(h.get("rez_win_x3_but").interactable());
     EXPECT_NE(h.app.logged.find("Ad Loaded: Interstitial_Android\n"), std::string::npos);
     EXPECT_NE(h.app.logged.find("Error loading Ad Unit Rewarded_Android: NO_FILL - no advert to show\n"), std::string::npos);
     EXPECT_EQ(D().rez_medals, 40);
+}
+
+TEST_F(Adverts, AFailedLoadSaysSoAndIsAskedAgainLaterUntilAVideoComes) {
+    Won();
+    h.advance(1.1f);
+    ASSERT_EQ(h.ads.count(false), 2);
+    for (int id : Load_ids()) h.ad_event(id, Ad_event::load_failed, "NO_FILL", "none");
+    EXPECT_TRUE(h.shown("rez_win_ad_note"));
+    EXPECT_EQ(h.text("rez_win_ad_note"), "No video to watch right now.");
+    // Each button asks again after 5 seconds, then 10, then 20: the waits double.
+    const auto asks_after = [&](float seconds) {
+        const int before = h.ads.count(false);
+        h.advance(seconds - 0.1f);
+        const int early = h.ads.count(false) - before;
+        h.advance(0.2f);
+        const int now = h.ads.count(false) - before;
+        for (std::size_t i = h.ads.requests.size() - std::size_t(now); i < h.ads.requests.size(); ++i)
+            if (!h.ads.requests[i].show) h.ad_event(h.ads.requests[i].id, Ad_event::load_failed, "NO_FILL", "none");
+        return std::pair{early, now};
+    };
+    EXPECT_EQ(asks_after(5.0f), std::pair(0, 2));
+    EXPECT_EQ(asks_after(10.0f), std::pair(0, 2));
+    EXPECT_EQ(asks_after(20.0f), std::pair(0, 2));
+    EXPECT_FALSE(X2().interactable());
+    // The next ask finds a video: pressable, and the note says a video is there again.
+    h.advance(40.1f);
+    const Scripted_ads::Request* next = h.ads.last(false);
+    ASSERT_NE(next, nullptr);
+    h.ad_event(next->id, Ad_event::loaded);
+    EXPECT_TRUE(h.shown("rez_win_ad_note"));
+    EXPECT_EQ(h.text("rez_win_ad_note"), "Another video is ready.");
+    EXPECT_EQ(int(X2().interactable()) + int(h.get("rez_win_x3_but").interactable()), 1) << "the one whose video came";
+    EXPECT_EQ(D().rez_medals, 40) << "nothing paid for a video never shown";
+}
+
+TEST_F(Adverts, AServiceThatLimitsVideosSaysToComeBackLater) {
+    Won();
+    h.advance(1.1f);
+    h.ad_event(Load_ids()[0], Ad_event::load_failed, "frequencyCapped", "too many videos");
+    EXPECT_EQ(h.text("rez_win_ad_note"), "No more videos for a while. Try again later.");
 }
 
 TEST_F(Adverts, ACompletedVideoDoublesTheMedalsOnceAndStoresTheGain) {
@@ -130,28 +172,78 @@ TEST_F(Adverts, ACompletedVideoDoublesTheMedalsOnceAndStoresTheGain) {
     EXPECT_EQ(Stored().medal, medals_before + 40);
 }
 
-TEST_F(Adverts, ASkippedOrFailedVideoPaysNothingAndLeavesTheButtonStuck) {
-    for (const char* how : {"skipped", "failed", "other"}) {
-        SCOPED_TRACE(how);
+// After a skip or a failure the button says why, asks for the next video and is pressable
+// again once it is ready; only a video watched to the end pays, and it pays once.
+TEST_F(Adverts, ASkippedOrFailedVideoPaysNothingSaysWhyAndComesBackWithTheNextVideo) {
+    struct Case {
+        const char* how;
+        const char* note;
+    };
+    for (const Case c : {Case{"skipped", "Video skipped: nothing was added."},
+                         Case{"failed", "The video could not be played to the end: nothing was added."},
+                         Case{"other", "The video could not be played to the end: nothing was added."}}) {
+        SCOPED_TRACE(c.how);
         Won();
         Ready(X2());
-        const int shows = h.ads.count(true);
+        const int medals_before = D().save.medal;
         ASSERT_TRUE(h.press(X2()));
         const int show = Last_show();
-        if (std::string_view(how) == "failed")
+        const int loads = h.ads.count(false);
+        if (std::string_view(c.how) == "failed")
             h.ad_event(show, Ad_event::show_failed, "VIDEO_PLAYER_ERROR", "could not play");
         else
-            h.ad_event(show, Ad_event::show_complete, how);
+            h.ad_event(show, Ad_event::show_complete, c.how);
         Node* x2 = h.find("rez_win_x2_ad");
         ASSERT_NE(x2, nullptr) << "still on screen";
         EXPECT_TRUE(x2->shown());
-        EXPECT_FALSE(x2->interactable());
+        EXPECT_FALSE(x2->interactable()) << "no video yet";
+        EXPECT_TRUE(h.shown("rez_win_ad_note"));
+        EXPECT_EQ(h.text("rez_win_ad_note"), c.note);
         EXPECT_EQ(D().rez_medals, 40);
-        EXPECT_EQ(h.ads.count(true), shows + 1);
-        if (std::string_view(how) == "failed") {
+        EXPECT_EQ(h.text("rez_win_medals"), "40");
+        ASSERT_EQ(h.ads.count(false), loads + 1) << "the next video is asked for at once";
+        // A late or repeated end of the same show changes nothing and pays nothing.
+        h.ad_event(show, Ad_event::show_complete, "completed");
+        EXPECT_EQ(D().rez_medals, 40);
+        EXPECT_NE(h.find("rez_win_x2_ad"), nullptr);
+        if (std::string_view(c.how) == "failed") {
             EXPECT_NE(h.app.logged.find("Error showing Ad Unit Rewarded_Android: VIDEO_PLAYER_ERROR - could not play\n"), std::string::npos);
         }
+        // The next video is ready: the same button offers it, and watching it to the end pays.
+        h.ad_event(h.ads.last(false)->id, Ad_event::loaded);
+        EXPECT_TRUE(X2().interactable());
+        EXPECT_EQ(h.text("rez_win_ad_note"), "Another video is ready.");
+        ASSERT_TRUE(h.press(X2()));
+        h.ad_event(Last_show(), Ad_event::show_complete, "completed");
+        EXPECT_EQ(D().rez_medals, 80);
+        EXPECT_EQ(h.find("rez_win_x2_ad"), nullptr);
+        EXPECT_FALSE(h.shown("rez_win_ad_note")) << "nothing left to explain";
+        EXPECT_EQ(Stored().medal, medals_before + 40) << "paid and stored once";
     }
+}
+
+TEST_F(Adverts, TheNoteIsInThePlayersLanguage) {
+    h.prefs.set_string("Land", "de");
+    Won();
+    Ready(X2());
+    ASSERT_TRUE(h.press(X2()));
+    h.ad_event(Last_show(), Ad_event::show_complete, "skipped");
+    EXPECT_EQ(h.text("rez_win_ad_note"), std::string(Txt::house[110]));
+    EXPECT_EQ(h.text("rez_win_ad_note"), "Video übersprungen: Es wurde nichts hinzugefügt.");
+}
+
+TEST_F(Adverts, ALostGamesRefundButtonSaysWhyToo) {
+    Start_own(8, 1, 1.0f, false);
+    Blank_people();
+    Make_killers({3});
+    D().medal_spend = 30;
+    I().Lose();
+    Node& refund = h.get("rez_win_refund_but");
+    Ready(refund);
+    ASSERT_TRUE(h.press(refund));
+    h.ad_event(Last_show(), Ad_event::show_complete, "skipped");
+    EXPECT_EQ(h.text("rez_win_ad_note"), "Video skipped: nothing was added.");
+    EXPECT_EQ(h.text("rez_win_medals"), "3");
 }
 
 TEST_F(Adverts, AnotherButtonsVideoRaisesOnlyItsOwnReward) {
