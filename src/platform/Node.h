@@ -38,6 +38,7 @@ enum Part : unsigned {
     part_title = 128,    // the label that names the window it lies in
     part_close = 256,    // the control that closes the window it lies in: the back gesture presses it
     part_blocker = 512,  // a button that only catches presses meant for what lies beneath it
+    part_status = 1024,  // a label whose changes are read out as they come (why a control cannot be used)
 };
 
 // Fields the host mirrors; the numbers are part of the page protocol.

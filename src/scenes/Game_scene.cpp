@@ -306,8 +306,7 @@ void result_window(Node& screen, Inter& inter) {
             rewarded_video(named(icon_button(refund, "rez_win_refund_but", "icon/video", {}), Txt::loc_plus, 24), inter, 2);
         });
         // Made before the reward buttons are built (they come with their groups, on first show).
-        inter.rez_win_ad_note = &label(box, "rez_win_ad_note");
-        inter.rez_win_ad_note->set_active(false);
+        inter.rez_win_ad_note = &box.scene().create(&box, "rez_win_ad_note", part_text | part_status);
 
         inter.rez_win_killers = &panel(box, "rez_win_killers", false);
         inter.rez_win_killers->build_on_first_show([&inter](Node& killers) {

@@ -43,8 +43,9 @@ Routine RewardedAdsButton::Load_after(float seconds) {
 void RewardedAdsButton::Say(int row) {
     if (!_noteText) return;
     const bool on = row >= 0 && std::size_t(row) < Txt::house.size();
+    // The label stays in place, empty when there is nothing to say: the page reads out its
+    // changes, which it can only do for a label already there.
     _noteText->set_text(on ? std::string(Txt::house[std::size_t(row)]) : std::string());
-    _noteText->set_active(on);
 }
 
 void RewardedAdsButton::On_ad_loaded(std::string_view unit) {

@@ -97,7 +97,7 @@ TEST_F(Adverts, ALoadThatFailsOrNamesAnotherUnitLeavesTheButtonUnpressable) {
         h.engine.deliver([&] { h.ads.deliver(id, Ad_event::loaded, "Interstitial_Android", {}, {}); });
     }
     EXPECT_FALSE(X2().interactable());
-    EXPECT_FALSE(h.shown("rez_win_ad_note")) << "nothing to say about another unit";
+    EXPECT_EQ(h.text("rez_win_ad_note"), "") << "nothing to say about another unit";
     for (int id : ids) h.ad_event(id, Ad_event::load_failed, "NO_FILL", "no advert to show");
     EXPECT_FALSE(X2().interactable());
     EXPECT_FALSE(h.get("rez_win_x3_but").interactable());
@@ -111,7 +111,6 @@ TEST_F(Adverts, AFailedLoadSaysSoAndIsAskedAgainLaterUntilAVideoComes) {
     h.advance(1.1f);
     ASSERT_EQ(h.ads.count(false), 2);
     for (int id : Load_ids()) h.ad_event(id, Ad_event::load_failed, "NO_FILL", "none");
-    EXPECT_TRUE(h.shown("rez_win_ad_note"));
     EXPECT_EQ(h.text("rez_win_ad_note"), "No video to watch right now.");
     // Each button asks again after 5 seconds, then 10, then 20: the waits double.
     const auto asks_after = [&](float seconds) {
@@ -133,7 +132,6 @@ TEST_F(Adverts, AFailedLoadSaysSoAndIsAskedAgainLaterUntilAVideoComes) {
     const Scripted_ads::Request* next = h.ads.last(false);
     ASSERT_NE(next, nullptr);
     h.ad_event(next->id, Ad_event::loaded);
-    EXPECT_TRUE(h.shown("rez_win_ad_note"));
     EXPECT_EQ(h.text("rez_win_ad_note"), "Another video is ready.");
     EXPECT_EQ(int(X2().interactable()) + int(h.get("rez_win_x3_but").interactable()), 1) << "the one whose video came";
     EXPECT_EQ(D().rez_medals, 40) << "nothing paid for a video never shown";
@@ -197,7 +195,6 @@ TEST_F(Adverts, ASkippedOrFailedVideoPaysNothingSaysWhyAndComesBackWithTheNextVi
         ASSERT_NE(x2, nullptr) << "still on screen";
         EXPECT_TRUE(x2->shown());
         EXPECT_FALSE(x2->interactable()) << "no video yet";
-        EXPECT_TRUE(h.shown("rez_win_ad_note"));
         EXPECT_EQ(h.text("rez_win_ad_note"), c.note);
         EXPECT_EQ(D().rez_medals, 40);
         EXPECT_EQ(h.text("rez_win_medals"), "40");
@@ -217,7 +214,7 @@ TEST_F(Adverts, ASkippedOrFailedVideoPaysNothingSaysWhyAndComesBackWithTheNextVi
         h.ad_event(Last_show(), Ad_event::show_complete, "completed");
         EXPECT_EQ(D().rez_medals, 80);
         EXPECT_EQ(h.find("rez_win_x2_ad"), nullptr);
-        EXPECT_FALSE(h.shown("rez_win_ad_note")) << "nothing left to explain";
+        EXPECT_EQ(h.text("rez_win_ad_note"), "") << "nothing left to explain";
         EXPECT_EQ(Stored().medal, medals_before + 40) << "paid and stored once";
     }
 }

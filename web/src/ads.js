@@ -12,6 +12,22 @@ export function adsMode(search = location.search) {
   return MODES.includes(m) ? m : 'player';
 }
 
+// Where focus goes back after an advert covered the game: the control that asked for it, or,
+// when that control is gone (a watched video removes it) or cannot be reached, the window it
+// was in. Call before the advert opens; the returned function after the game has answered.
+export function keepFocus() {
+  const opener = document.activeElement;
+  const dialog = opener && opener !== document.body ? opener.closest('[role="dialog"]') : null;
+  return () => {
+    const usable = (el) => el && el.isConnected && !el.closest('[hidden]') && !el.closest('[inert]');
+    if (usable(opener) && opener !== document.body) opener.focus({ preventScroll: true });
+    else if (usable(dialog)) {
+      if (!dialog.hasAttribute("tabindex")) dialog.tabIndex = -1;
+      dialog.focus({ preventScroll: true });
+    }
+  };
+}
+
 export class TestAds {
   // answer(id, kind, unit, a, b): hands a notification back to the game.
   constructor({ answer, mute, mode = adsMode() }) {
@@ -21,6 +37,7 @@ export class TestAds {
     this.started = false;
     this.showing = null;
     this.seconds = mode === 'player' ? 5 : 1.5;  // forced outcomes run quicker
+    this.loadMs = 1200;  // a video takes a moment to come, as a network's would
   }
 
   initialize(gameId, testMode) {
@@ -34,7 +51,7 @@ export class TestAds {
     setTimeout(() => {
       if (this.mode === 'loadfail') this.answer(id, AdEvent.loadFailed, unit, 'NO_FILL', 'no test advert to serve');
       else this.answer(id, AdEvent.loaded, unit, '', '');
-    }, 300);
+    }, this.loadMs);
   }
 
   show(id, unit) {
@@ -66,6 +83,7 @@ export class TestAds {
     skip.setAttribute('aria-label', 'Skip the advert');
     film.append(label);
     win.append(film, count, skip);
+    const restoreFocus = keepFocus();
     document.body.appendChild(win);
     if (app) app.inert = true;
     this.mute(true);
@@ -82,6 +100,7 @@ export class TestAds {
       this.mute(false);
       this.showing = null;
       this.answer(id, AdEvent.showComplete, unit, how, '');
+      setTimeout(restoreFocus, 0);  // after the game's answer is on the page
     };
     const update = () => {
       const left = Math.max(0, Math.ceil(this.seconds - (performance.now() - started) / 1000));

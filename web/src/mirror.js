@@ -127,6 +127,7 @@ export class Mirror {
       el.setAttribute('aria-modal', 'true');
     }
     if (parts & Part.close) el.dataset.close = '';
+    if (parts & Part.status) el.setAttribute('role', 'status');  // a live region: its changes are read out politely
     if (node.finding) this.fresh.push(el);
     if (parts & Part.blocker) {  // not a control: it only catches taps
       el.removeAttribute('role');

@@ -8,9 +8,11 @@ export const Op = Object.freeze({
 
 // What a node has, and what it is to the page: a window (a dialog) or an overlay covers what
 // lies beneath it; a finding is read out when it opens; a title names its window; a close
-// control is what the back gesture presses; a blocker only catches taps.
+// control is what the back gesture presses; a blocker only catches taps; a status is a label
+// whose changes are read out as they come.
 export const Part = Object.freeze({
   text: 1, image: 2, button: 4, anim: 8, window: 16, overlay: 32, finding: 64, title: 128, close: 256, blocker: 512,
+  status: 1024,
 });
 
 export const Field = Object.freeze({
