@@ -60,7 +60,7 @@ test('a completed video doubles the medals exactly once', async () => {
 test('a skipped video pays nothing, says so, and the control offers the next video with focus kept on it', async () => {
   const { context, page, errors } = await won('&ads=skip');
   const medals = await node(page, 'rez_win_medals').textContent();
-  const before = Number(await node(page, 'main_medals_txt').textContent());
+  const before = Number(await node(page, 'main_medals_txt').textContent());  // the reward is paid with the verdict
   await ready(page);
   await node(page, 'rez_win_x2_ad').focus();
   await watch(page);
@@ -78,7 +78,7 @@ test('a skipped video pays nothing, says so, and the control offers the next vid
   assert.equal(await node(page, 'rez_win_medals').textContent(), medals);
   await node(page, 'rez_win_leave').click();
   await node(page, 'miss_pan').waitFor();
-  assert.equal((await stored(page)).medal, before + Number(medals), 'only the game itself is paid');
+  assert.equal((await stored(page)).medal, before, 'nothing more for a skipped video');
   assert.deepEqual(errors, []);
   await context.close();
 });
