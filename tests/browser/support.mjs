@@ -45,12 +45,12 @@ export async function launch() {
   });
 }
 
-// A window fades in over a sixth of a second: a shot taken at once shows it half see-through,
-// with the screen beneath showing through its text. The shot waits for windows to finish opening.
+// A window fades in over a sixth of a second, and the first screen after the splash a little
+// longer: a shot taken at once shows it half see-through. The shot waits for those fades.
 export async function shot(page, name) {
   fs.mkdirSync(shots, { recursive: true });
   await page.evaluate(() => Promise.all(document.getAnimations()
-    .filter((a) => a.animationName === 'win-open')
+    .filter((a) => a.animationName === 'win-open' || a.animationName === 'app-arrive')
     .map((a) => a.finished.catch(() => {}))));
   return page.screenshot({ path: path.join(shots, name + '.png') });
 }

@@ -3,12 +3,14 @@ import { iconSvg } from './icons.mjs';
 
 const inner = (svg) => svg.replace(/^<svg[^>]*>/, '').replace(/<\/svg>$/, '');
 
-// Maskable icons are cropped to a circle of 80% of the side, so the house shrinks to fit.
-export function appIconSvg({ maskable = false } = {}) {
+// Maskable icons are cropped to a circle of 80% of the side, so the house shrinks to fit. The
+// iPhone's home-screen icon is a full square: the phone rounds it itself, and paints black
+// where a picture is see-through.
+export function appIconSvg({ maskable = false, square = false } = {}) {
   const house = inner(iconSvg('spooky-house'));
   const size = maskable ? 270 : 340;
   const at = (512 - size) / 2;
-  const tile = maskable
+  const tile = maskable || square
     ? '<rect width="512" height="512" fill="url(#bg)"/>'
     : '<rect width="512" height="512" rx="104" fill="url(#bg)"/>';
   return '<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512"><defs>'

@@ -99,6 +99,7 @@ export function generate(outDir) {
     'icon-192.png': png(icon, 192),
     'icon-512.png': png(icon, 512),
     'icon-512-maskable.png': png(maskable, 512),
+    'apple-touch-icon.png': png(appIconSvg({ square: true }), 180),
   };
   for (const [name, data] of Object.entries(app)) {
     write(path.join(outDir, 'app', name), data);

@@ -11,6 +11,7 @@ import { Share, showNote } from './share.js';
 import { TabGuard } from './tabs.js';
 import { splash, early, fetchCounted } from './splash.js';
 import { Back } from './back.js';
+import { LabelFitter } from './fit.js';
 
 performance.mark('bh-start');
 
@@ -241,6 +242,7 @@ async function boot() {
   };
   const audio = new Audio(manifest.sounds || {});
   const app = document.getElementById('app');
+  new LabelFitter(app);
   let flush = () => {};
   // Answers of the device services reach the game after the call that asked has returned.
   const later = (fn) => queueMicrotask(() => { if (running) { fn(); flush(); } });
@@ -289,7 +291,7 @@ async function boot() {
           });
         }
       });
-      requestAnimationFrame(() => splash.done());  // once the tree has been painted
+      splash.done();  // the next paint shows the menu, and no splash above it
     }
     if (n > 0) document.documentElement.dataset.ready = '1';
   };

@@ -51,15 +51,16 @@ export class Splash {
     this.fill.style.width = percent + '%';
   }
 
-  // The game has drawn its first frame: the splash fades and leaves the page.
+  // The menu is drawn: the splash leaves the page at once, in the same frame. The game's
+  // screen fades in from the splash's dark as decoration; nothing waits for that fade to end
+  // (a transition's end event comes late in some engines, and never under reduced motion).
   done() {
     if (!this.el) return;
     const el = this.el;
     this.el = null;
-    el.classList.add('gone');
-    const remove = () => el.remove();
-    el.addEventListener('transitionend', remove, { once: true });
-    setTimeout(remove, 600);  // reduced motion has no transition to end
+    el.remove();
+    performance.mark('bh-splash-gone');
+    document.getElementById('app')?.classList.add('arrive');
   }
 }
 
