@@ -18,10 +18,10 @@ async function openGame(context, query) {
     await page.locator('[data-node="info_win"], [data-node="detect_win"]').last().locator('[data-node="close"]').click();
   await page.locator('[data-node="wiki_close"]').click();
   await skipGuide(page);
-  // The house's panel is hidden until asked for: its portraits take their file only then.
-  const early = await page.$$eval('[data-node="all_sus_pan"] [data-node="avatar_im"] img', (imgs) => imgs.map((i) => i.getAttribute('src')));
+  // The house's panel is hidden until asked for: its portraits are drawn only then.
+  const early = await page.$$eval('[data-node="all_sus_pan"] [data-node="avatar_im"]', (els) => els.map((e) => e.querySelector('use, img[src]')));
   assert.ok(early.length > 0, 'the panel is built with the game');
-  assert.deepEqual(early.filter(Boolean), [], 'no portrait has a source while its panel is hidden');
+  assert.deepEqual(early.filter(Boolean), [], 'no portrait is drawn while its panel is hidden');
   await page.locator('[data-node="main_sus_btn"]').click();
   await page.locator('[data-node="all_sus_pan"]:visible').waitFor();
   return { page, errors };
@@ -35,7 +35,8 @@ async function house(page) {
     const card = cards.nth(i);
     people.push({
       name: await card.locator('[data-node="name_txt"]').textContent(),
-      portrait: await card.locator('[data-node="avatar_im"] img').getAttribute('src'),
+      portrait: await card.locator('[data-node="avatar_im"]').getAttribute('data-picture'),
+      drawn: await card.locator('[data-node="avatar_im"] svg:not([hidden]) use').getAttribute('href'),
     });
   }
   return people;
@@ -48,12 +49,17 @@ test('mission 1 shows eight people with portraits and names, and music after the
   assert.equal(people.length, 8);
   for (const p of people) {
     assert.match(p.name, /^\S+ \S+$/);
-    assert.match(p.portrait, /^assets\/portraits\.svg#(man|woman)_\d\d$/);  // one file for all portraits
+    assert.match(p.portrait, /^portrait\/(man|woman)_\d\d$/);
+    assert.equal(p.drawn, '#' + p.portrait.slice('portrait/'.length), 'drawn from its symbol');
   }
   assert.equal(new Set(people.map((p) => p.portrait)).size, 8, 'no two people share a portrait');
-  // Every portrait really loads.
-  const broken = await page.$$eval('[data-node="avatar_im"] img', (imgs) => imgs.filter((i) => !i.complete || i.naturalWidth === 0).length);
-  assert.equal(broken, 0);
+  // Every portrait's symbol is in the page, from the one sheet, and is really drawn.
+  const drawn = await page.$$eval('[data-node="all_sus_pan"] [data-node="avatar_im"] use', (uses) => uses.map((u) => {
+    const symbol = document.querySelector(u.getAttribute('href'));
+    const box = u.getBoundingClientRect();
+    return Boolean(symbol && symbol.closest('[data-sheet="assets/portraits.svg"]')) && box.width > 20 && box.height > 20;
+  }));
+  assert.deepEqual(drawn, Array(8).fill(true));
   await page.waitForFunction(() => document.documentElement.dataset.music, null, { timeout: 10000 });
   assert.match(await page.evaluate(() => document.documentElement.dataset.music), /^music\//);
   await shot(page, 'game-phone');

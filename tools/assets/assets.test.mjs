@@ -57,20 +57,17 @@ function difference(p, q) {
 
 const render = (id, width) => new Resvg(files[manifest.pictures[id]].toString('utf8'), { fitTo: { mode: 'width', value: width } }).render();
 
-// The portraits as the page shows them: each view of the one portrait file, cut from a render
-// of the whole file at 64 px a portrait.
+// The portraits as the page shows them: each symbol of the one portrait file drawn on its own
+// at 64 px, as a <use> of it draws it.
 function portraitThumbs() {
   const svg = files[SPRITE].toString('utf8');
-  const views = [...svg.matchAll(/<view id="([^"]+)" viewBox="(\d+) (\d+) (\d+) (\d+)"\/>/g)];
-  const size = Number(views[0][4]), cols = Math.max(...views.map((v) => Number(v[2]))) / size + 1;
-  const r = new Resvg(svg, { fitTo: { mode: 'width', value: cols * 64 } }).render();
+  const symbols = [...svg.matchAll(/<symbol id="([^"]+)" viewBox="0 0 (\d+) \2"([^>]*)>([\s\S]*?)<\/symbol>/g)];
   const thumbs = new Map();
-  for (const [, name, x, y] of views) {
-    const px = new Uint8Array(64 * 64 * 4);
-    const x0 = (Number(x) / size) * 64, y0 = (Number(y) / size) * 64;
-    for (let row = 0; row < 64; row++) px.set(r.pixels.subarray(((y0 + row) * r.width + x0) * 4, ((y0 + row) * r.width + x0 + 64) * 4), row * 64 * 4);
+  for (const [, name, size, attrs, inner] of symbols) {
+    const one = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${size} ${size}"${attrs}>${inner}</svg>`;
+    const r = new Resvg(one, { fitTo: { mode: 'width', value: 64 } }).render();
     assert.equal(manifest.pictures[`portrait/${name}`], `${SPRITE}#${name}`);
-    thumbs.set(`portrait/${name}`, px);
+    thumbs.set(`portrait/${name}`, r.pixels);
   }
   return thumbs;
 }

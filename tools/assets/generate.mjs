@@ -49,19 +49,21 @@ function copyTree(from, to) {
   }
 }
 
-// The portraits in one file: each at its place in a grid, named by a view of its own, so a
-// picture is "portraits.svg#man_00". One request instead of 48, and one compressed stream.
+// The portraits in one file: a sheet of symbols, one per portrait, so a picture is
+// "portraits.svg#man_00". The page puts the sheet into itself once and draws each portrait
+// with a <use> of its symbol: every engine then paints just that portrait, clipped to its own
+// box at the size it is shown (a view into a whole sheet drawn as an image is painted from the
+// whole sheet, slowly, and some engines blur it and show its neighbours). One request instead
+// of 48, and one compressed stream.
 export const SPRITE = 'portraits.svg';
-const SPRITE_COLUMNS = 8;
+export const PORTRAIT_SIZE = 704;  // the portraits' own view box
 
 export function portraitSprite(pictures) {
   const cells = Object.entries(pictures).filter(([id]) => id.startsWith('portrait/'));
-  const size = 704;  // the portraits' own view box
-  const rows = Math.ceil(cells.length / SPRITE_COLUMNS);
-  const views = [], bodies = [], refs = {};
-  cells.forEach(([id, { svg }], i) => {
+  const size = PORTRAIT_SIZE;
+  const symbols = [], refs = {};
+  for (const [id, { svg }] of cells) {
     const name = id.slice('portrait/'.length);
-    const x = (i % SPRITE_COLUMNS) * size, y = Math.floor(i / SPRITE_COLUMNS) * size;
     const open = svg.match(/^<svg[^>]*>/)[0];
     if (!open.includes(`viewBox="0 0 ${size} ${size}"`)) throw new Error(`${id}: not a ${size} px portrait`);
     // Ids are made unique per portrait, so that one portrait's gradient never paints another.
@@ -70,13 +72,11 @@ export function portraitSprite(pictures) {
       .replace(/url\(#([^)]+)\)/g, `url(#${name}-$1)`)
       .replace(/href="#([^"]+)"/g, `href="#${name}-$1"`);
     const attrs = open.slice(4, -1).replace(/\s*xmlns="[^"]*"/, '').replace(/\s*viewBox="[^"]*"/, '');
-    views.push(`<view id="${name}" viewBox="${x} ${y} ${size} ${size}"/>`);
-    bodies.push(`<svg x="${x}" y="${y}" width="${size}" height="${size}" viewBox="0 0 ${size} ${size}"${attrs}>${inner}</svg>`);
+    symbols.push(`<symbol id="${name}" viewBox="0 0 ${size} ${size}"${attrs}>${inner}</symbol>`);
     refs[id] = `${SPRITE}#${name}`;
-  });
-  const svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${SPRITE_COLUMNS * size} ${rows * size}">`
-    + `${views.join('')}${bodies.join('')}</svg>`;
-  return { svg, refs, columns: SPRITE_COLUMNS, rows, size };
+  }
+  const svg = `<svg xmlns="http://www.w3.org/2000/svg">${symbols.join('')}</svg>`;
+  return { svg, refs, size };
 }
 
 export function generate(outDir) {

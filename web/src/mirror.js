@@ -2,6 +2,7 @@
 // nothing: names become data-node attributes, texts go in as textContent.
 import { Op, Part, Field } from './protocol.js';
 import { nameDialog, spokenText } from './a11y.js';
+import { Sheets } from './sheets.js';
 
 export class Mirror {
   constructor(container, { pictures, onPress, onSound, onAudio, announcer }) {
@@ -17,6 +18,7 @@ export class Mirror {
     this.fresh = [];            // findings' windows opened in this batch, to be read out
     this.waiting = new Set();   // nodes whose picture waits until nothing above it is hidden
     this.aside = new Map();     // id -> node: windows the game put away to serve again, out of the page
+    this.sheets = new Sheets();  // pictures drawn from a sheet of symbols (the portraits)
   }
 
   pictureUrl(id) {
@@ -72,7 +74,8 @@ export class Mirror {
       if (!node.el.isConnected) {
         if (!this.nodes.has(Number(node.el.dataset.id))) this.waiting.delete(node);  // one put aside waits on
       } else if (!node.el.closest('[hidden]')) {
-        node.img.src = node.picture;
+        if (node.symbol) this.sheets.draw(node);
+        else node.img.src = node.picture;
         this.waiting.delete(node);
       }
     }
@@ -178,13 +181,13 @@ export class Mirror {
       case Field.picture: {
         if (!node.img) break;
         const url = this.pictureUrl(value);
-        node.img.hidden = !url;
         node.picture = url;
+        node.symbol = url.includes('#');  // one symbol of a sheet: drawn by a <use>, not as an image
+        node.img.hidden = !url || node.symbol;
+        if (node.svg) node.svg.toggleAttribute('hidden', !node.symbol);
         if (url) this.waiting.add(node);
-        else {
-          this.waiting.delete(node);
-          node.img.removeAttribute('src');
-        }
+        else this.waiting.delete(node);
+        if (!url || node.symbol) node.img.removeAttribute('src');
         el.dataset.picture = value;
         break;
       }
@@ -192,13 +195,17 @@ export class Mirror {
         if (!node.img) break;
         // Full white draws the picture as it is; any other colour dims it (stars not earned).
         const plain = value.toLowerCase() === '#ffffffff';
-        node.img.classList.toggle('tinted', !plain);
-        node.img.style.setProperty('--tint', value.slice(0, 7));
-        node.img.style.opacity = String(parseInt(value.slice(7, 9), 16) / 255);
+        node.tint = value;
+        for (const pic of pictures(node)) {
+          pic.classList.toggle('tinted', !plain);
+          pic.style.setProperty('--tint', value.slice(0, 7));
+          pic.style.opacity = String(parseInt(value.slice(7, 9), 16) / 255);
+        }
         break;
       }
       case Field.enabled:
-        if (node.img) node.img.style.visibility = value ? '' : 'hidden';
+        node.drawn = Boolean(value);
+        for (const pic of pictures(node)) pic.style.visibility = value ? '' : 'hidden';
         el.toggleAttribute('data-disabled', !value);  // lets a sheet drop a picture that is not drawn
         break;
       case Field.label:
@@ -206,6 +213,7 @@ export class Mirror {
           if (value) el.setAttribute('aria-label', value); else el.removeAttribute('aria-label');
         } else {
           node.img.alt = value;
+          if (node.svg) this.sheets.label(node.svg, value);
         }
         break;
       case Field.checked:
@@ -228,4 +236,9 @@ export class Mirror {
     void node.el.offsetWidth;  // restart the animation when played again
     node.el.classList.add(cls);
   }
+}
+
+// The elements that draw a node's picture: its image, and its symbol's drawing once it has one.
+function pictures(node) {
+  return node.svg ? [node.img, node.svg] : [node.img];
 }
