@@ -195,7 +195,6 @@ export class Mirror {
         if (!node.img) break;
         // Full white draws the picture as it is; any other colour dims it (stars not earned).
         const plain = value.toLowerCase() === '#ffffffff';
-        node.tint = value;
         for (const pic of pictures(node)) {
           pic.classList.toggle('tinted', !plain);
           pic.style.setProperty('--tint', value.slice(0, 7));
@@ -204,7 +203,6 @@ export class Mirror {
         break;
       }
       case Field.enabled:
-        node.drawn = Boolean(value);
         for (const pic of pictures(node)) pic.style.visibility = value ? '' : 'hidden';
         el.toggleAttribute('data-disabled', !value);  // lets a sheet drop a picture that is not drawn
         break;
