@@ -164,31 +164,31 @@ void Engine::set_page_language(std::string_view tag, bool right_to_left) {
 std::string Engine::take_changes_json() {
     std::string out = "[";
     bool first = true;
-    auto op = [&](int code) {
+    auto op = [&](Op code) {
         if (!first) out += ',';
         first = false;
         out += '[';
-        out += std::to_string(code);
+        out += std::to_string(int(code));
     };
     if (!loaded_name_.empty()) {
-        op(6);
+        op(Op::scene);
         out += ',';
         put_string(out, loaded_name_);
         out += ']';
         if (old_root_) {
-            op(2);
+            op(Op::destroy);
             out += ',' + std::to_string(old_root_) + ']';
         }
     }
     if (!page_tag_.empty()) {
-        op(7);
+        op(Op::page);
         out += ',';
         put_string(out, page_tag_);
         out += page_rtl_ ? ",1]" : ",0]";
     }
     if (audio_changed_) {
         // Ahead of every sound of the batch: a muted channel is never heard, not even once.
-        op(8);
+        op(Op::audio);
         out += audio_music_ ? ",1" : ",0";
         out += audio_effects_ ? ",1]" : ",0]";
         audio_changed_ = false;
@@ -200,31 +200,31 @@ std::string Engine::take_changes_json() {
             if (!n) continue;
             const std::string parent = std::to_string(n->parent() ? n->parent()->id() : 0);
             if (m.back) {
-                op(10);
+                op(Op::bring_back);
                 out += ',' + std::to_string(m.id) + ',' + parent + ']';
                 continue;
             }
-            op(1);
+            op(Op::create);
             out += ',' + std::to_string(m.id) + ',' + parent + ',';
             put_string(out, n->name());
             out += ',' + std::to_string(n->parts()) + ']';
         }
         for (int id : s.put_aside) {
             if (!s.node_by_id(id)) continue;  // destroyed since: that goes below
-            op(9);
+            op(Op::put_aside);
             out += ',' + std::to_string(id) + ']';
         }
         for (int id : s.destroyed) {
             // The host never saw a node made and destroyed since the last batch.
             if (id >= batch_first_id_ && !s.node_by_id(id)) continue;
-            op(2);
+            op(Op::destroy);
             out += ',' + std::to_string(id) + ']';
         }
         for (Node* n : s.changed) {
             if (!n->alive()) continue;
             const auto field = [&](Field f) {
                 if (!(n->dirty_ & (1u << unsigned(f)))) return false;
-                op(3);
+                op(Op::field);
                 out += ',' + std::to_string(n->id()) + ',' + std::to_string(unsigned(f)) + ',';
                 return true;
             };
@@ -242,7 +242,7 @@ std::string Engine::take_changes_json() {
         }
         for (const auto& a : s.anims) {
             if (!s.node_by_id(a.node)) continue;
-            op(4);
+            op(Op::anim);
             out += ',' + std::to_string(a.node) + ',';
             put_string(out, a.animation);
             out += ']';
@@ -250,12 +250,12 @@ std::string Engine::take_changes_json() {
         // The open windows and overlays, lowest first, whenever they changed: the page makes
         // everything beneath the top one inert, and a batch without this leaves that as it is.
         if (s.open_layers(layer_ids_)) {
-            op(11);
+            op(Op::layers);
             for (int id : layer_ids_) out += ',' + std::to_string(id);
             out += ']';
         }
         for (const auto& snd : s.sounds) {
-            op(5);
+            op(Op::sound);
             out += ',';
             put_string(out, snd.player);
             out += ',';

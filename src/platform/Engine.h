@@ -81,10 +81,27 @@ public:
     bool music_on() const { return audio_music_; }
     bool effects_on() const { return audio_effects_; }
 
-    // The changes since the last call, as the page protocol's JSON text.
+    // The changes since the last call, as the page protocol's JSON text: a list of entries, each
+    // a list that begins with its operation. web/src/protocol.js names the same codes, and a
+    // unit test holds the two lists together.
     std::string take_changes_json();
     void discard_changes();
     static constexpr int protocol_version = 4;
+    enum class Op : int {
+        create = 1,       // id, parent id, name, parts
+        destroy = 2,      // id
+        field = 3,        // id, field, value
+        anim = 4,         // id, animation
+        sound = 5,        // player, clip, channel
+        scene = 6,        // name of the scene loaded
+        page = 7,         // language tag, right to left
+        audio = 8,        // music on, effects on
+        put_aside = 9,    // id: the page keeps the element with all it shows
+        bring_back = 10,  // id, parent id: the element set aside goes back, on top
+        layers = 11,      // ids of the open windows and overlays, lowest first, when they changed
+    };
+    // What the page tells the game of the app (with a flag), the other way.
+    enum class App_event : int { paused = 0, focus = 1, quit = 2 };
 
     // What is alive in the whole app: after any number of scene loads, only the current scene.
     struct Live {

@@ -200,12 +200,12 @@ void press(int id) {
 void frame(double dt) {
     if (game) game->engine.frame(float(dt));
 }
-// 0 paused, 1 focus, 2 quitting
 void app_event(int kind, bool value) {
     if (!game) return;
-    if (kind == 0) game->engine.app_paused(value);
-    if (kind == 1) game->engine.app_focus(value);
-    if (kind == 2) game->engine.app_quit();
+    using Event = Engine::App_event;
+    if (kind == int(Event::paused)) game->engine.app_paused(value);
+    if (kind == int(Event::focus)) game->engine.app_focus(value);
+    if (kind == int(Event::quit)) game->engine.app_quit();
 }
 // An answer of the advertising service: request id, kind (Ad_event), unit, and the error kind
 // and message, or how a shown video ended.
