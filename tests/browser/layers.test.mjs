@@ -34,11 +34,22 @@ async function closeWindows(page) {
   while (await wins.count()) await wins.last().locator('[data-node="close"]').click();
 }
 
+// Focus moves with the frame that first draws the change (before it is painted): these look
+// once that frame has begun.
+const nextFrame = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+
 // Where focus is: the data-node name of the focused element and of the layer holding it.
-const focusIn = (page, layer) => page.evaluate((name) => {
-  const a = document.activeElement;
-  return { node: a?.dataset?.node ?? a?.tagName, inside: !!a?.closest(`[data-node="${name}"]`), body: a === document.body };
-}, layer);
+const focusIn = async (page, layer) => {
+  await nextFrame(page);
+  return page.evaluate((name) => {
+    const a = document.activeElement;
+    return { node: a?.dataset?.node ?? a?.tagName, inside: !!a?.closest(`[data-node="${name}"]`), body: a === document.body };
+  }, layer);
+};
+const hasFocus = async (page, locator) => {
+  await nextFrame(page);
+  return locator.evaluate((el) => el === document.activeElement);
+};
 
 // Tabs through the page `times` times, pressing Enter on each stop; every stop must lie inside
 // `layer` (or on the page itself, past the last control).
@@ -98,12 +109,12 @@ test('a window takes focus, keeps Tab inside, and gives focus back when it close
   await node(page, 'sus_win_close').focus();
   await page.keyboard.press('Enter');
   await node(page, 'sus_win').waitFor({ state: 'hidden' });
-  assert.ok(await face.evaluate((el) => el === document.activeElement), 'focus is back on the card that opened it');
+  assert.ok(await hasFocus(page, face), 'focus is back on the card that opened it');
 
   // A clue window over the list: closing it brings focus back into what lies below.
   await node(page, 'all_sus_pan_close').focus();
   await page.keyboard.press('Enter');
-  assert.ok(await node(page, 'main_sus_btn').evaluate((el) => el === document.activeElement), 'and back on the control that opened the list');
+  assert.ok(await hasFocus(page, node(page, 'main_sus_btn')), 'and back on the control that opened the list');
   await node(page, 'skill[2]').focus();
   await page.keyboard.press('Enter');
   const win = page.locator('[data-node="detect_win"], [data-node="info_win"]').last();
@@ -112,7 +123,7 @@ test('a window takes focus, keeps Tab inside, and gives focus back when it close
   assert.ok((await focusIn(page, top)).inside, 'a clue window takes focus');
   assert.ok(await node(page, 'skill[2]').evaluate((el) => !!el.closest('[inert]')), 'the skill bar is out of reach');
   await closeWindows(page);
-  assert.ok(await node(page, 'skill[2]').evaluate((el) => el === document.activeElement), 'focus is back on the skill');
+  assert.ok(await hasFocus(page, node(page, 'skill[2]')), 'focus is back on the skill');
   assert.deepEqual(errors, []);
   await context.close();
 });

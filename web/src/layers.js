@@ -22,6 +22,7 @@ export class Layers {
     this.inert = new Set();  // elements this made inert
     this.stack = [];         // open layers, lowest first: { el, returnTo }
     this.top = null;
+    this.focusMoves = [];    // focus changes waiting for the next animation frame
   }
 
   // The open layers changed: `open` is the game's list, lowest first.
@@ -42,16 +43,31 @@ export class Layers {
     for (const el of open) {
       if (this.stack.some((l) => l.el === el)) continue;
       this.stack.push({ el, returnTo: document.activeElement });
-      focusInto(el);
+      this.moveFocus(() => { if (this.stack.some((l) => l.el === el)) focusInto(el); });
     }
     this.stack.sort((a, b) => open.indexOf(a.el) - open.indexOf(b.el));
     if (closed.length && top === (still.length ? still[still.length - 1].el : null)) {
       const back = closed[0].returnTo;
-      // Focus that had fallen to the page itself (its control was hidden) goes to the top layer.
-      const usable = back && back !== document.body && back.isConnected && !back.closest('[inert]') && !back.closest('[hidden]');
-      if (usable) back.focus({ preventScroll: true });
-      else if (top) focusInto(top);
+      this.moveFocus(() => {
+        if (this.top !== top) return;  // the layers moved on meanwhile: their own move follows
+        // Focus that had fallen to the page itself (its control was hidden) goes to the top layer.
+        const usable = back && back !== document.body && back.isConnected && !back.closest('[inert]') && !back.closest('[hidden]');
+        if (usable) back.focus({ preventScroll: true });
+        else if (top) focusInto(top);
+      });
     }
+  }
+
+  // Focus moves in the next animation frame, in order: moving it needs the page's style and
+  // layout brought up to date, which the frame does anyway, and the tap need not wait for it.
+  moveFocus(move) {
+    this.focusMoves.push(move);
+    if (this.focusMoves.length > 1) return;
+    requestAnimationFrame(() => {
+      const moves = this.focusMoves;
+      this.focusMoves = [];
+      for (const m of moves) m();
+    });
   }
 
   // Everything beside the path from the container down to the top layer becomes inert.
