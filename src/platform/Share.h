@@ -6,12 +6,21 @@
 #include <string_view>
 #include <vector>
 
+// What the player is told where there is no share sheet and the picture is saved and the text
+// copied instead: one note for each outcome, so that none claims what did not happen.
+struct Share_notes {
+    std::string both;          // the picture saved and the text copied
+    std::string picture_only;  // the picture saved, the text refused
+    std::string text_only;     // the text copied, no picture
+    std::string neither;
+};
+
 struct Share_post {
     std::string path;     // the picture file, in the data folder
     std::string subject;
     std::string message;  // may be empty: the post then carries no text
     std::string title;    // of the sheet, where the platform shows one
-    std::string saved_note;  // told the player where the picture is saved instead (no share sheet)
+    Share_notes notes;
 };
 
 class Share_sheet {
@@ -22,6 +31,10 @@ public:
     // Draws the screen as it is into a PNG file at `path`; the file may be written a little later,
     // and a share of that path waits for it.
     virtual void capture_screen(std::string_view path, int scale) = 0;
+    // Gets a stored picture ready to be read at once, before the tap that shares it.
+    virtual void prepare_asset(std::string_view /*name*/) {}
+    // Hands the post to the sheet. A browser opens its sheet, or writes the clipboard, only
+    // within the tap that asked for it: a share button calls this from its press.
     virtual void share(const Share_post& post) = 0;
 };
 
@@ -54,8 +67,10 @@ public:
     void capture_screen(std::string_view path, int scale) override {
         captures.push_back(std::string(path) + " x" + std::to_string(scale));
     }
+    void prepare_asset(std::string_view name) override { prepared.push_back(std::string(name)); }
     void share(const Share_post& post) override { shares.push_back(post); }
 
+    std::vector<std::string> prepared;
     std::string screen_asset = "\x89PNG-screen";
     std::vector<Write> writes;
     std::vector<std::string> captures;

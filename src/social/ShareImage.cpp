@@ -19,14 +19,17 @@ void ShareImage::ShareScreenshot() {
     if (!isProcessing) start_routine(ShareScreenshotInAnroid());
 }
 
+void ShareImage::on_shown() { engine().share().prepare_asset("Screen"); }
+
+// Everything up to the share happens within the tap: a browser refuses a share sheet or the
+// clipboard to anything that comes after a wait.
 Routine ShareImage::ShareScreenshotInAnroid() {
     isProcessing = true;
-    co_await wait_frame();
     Share_sheet& sheet = engine().share();
     const std::string bytes = sheet.read_asset(screenshotName);
     const std::string path = path_join(engine().app().data_folder(), local_stamp(engine().app().local_time()) + ".png");
     sheet.write_file(path, bytes);
-    sheet.share({path, shareSubject, shareMessage, share_sheet_title, Saved_note()});
+    sheet.share({path, shareSubject, shareMessage, share_sheet_title, Saved_notes()});
     co_await wait_until([this] { return isFocus; });
     isProcessing = false;
 }

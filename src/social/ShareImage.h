@@ -18,5 +18,6 @@ public:
     void ShareScreenshot();
     Routine ShareScreenshotInAnroid();
     void awake() override;  // takes the focus as the platform last reported it
+    void on_shown() override;  // the picture is made ready when the button shows, before any tap
     void on_app_focus(bool focused) override { isFocus = focused; }
 };

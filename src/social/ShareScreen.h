@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Share.h"
 
 class ShareScreen final : public Behaviour {
 public:
@@ -21,12 +22,18 @@ public:
     void OnShareButtonClick();
     void ShareScreenshot();
     Routine ShareScreenshotInAnroid();
+    Routine Capture();  // the screen as it is drawn, into the file the next share sends
     void awake() override;  // takes the focus as the platform last reported it
+    void on_shown() override;  // the picture is made when the button shows, before any tap
     void on_app_focus(bool focused) override { isFocus = focused; }
+
+private:
+    bool captured = false;
 };
 
 // The sheet's title on the platforms that show one.
 inline constexpr const char* share_sheet_title = "Share your high score";
 
-// What the player is told where the picture is saved and the text copied instead of shared.
-std::string Saved_note();
+// What the player is told where the picture is saved and the text copied instead of shared,
+// for each outcome.
+Share_notes Saved_notes();

@@ -5,6 +5,7 @@
 #include "base/Settings.h"
 #include "social/ShareImage.h"
 #include "social/ShareScreen.h"
+#include "text/Txt.h"
 
 namespace {
 class Sharing : public Menu_test {
@@ -33,12 +34,12 @@ TEST_F(Sharing, TheFileNameFollowsTheLocalClock) {
     EXPECT_EQ(path_join("/data/", "/a.png"), "/data/a.png");
 }
 
-TEST_F(Sharing, ThePreparedPictureIsCopiedToANewFileAndShared) {
+TEST_F(Sharing, ThePreparedPictureIsCopiedToANewFileAndSharedWithinTheTap) {
+    EXPECT_EQ(h.share.prepared, std::vector<std::string>{"Screen"}) << "made ready when the prompt showed";
     ShareImage& s = Image();
     s.OnShareButtonClick();
     EXPECT_TRUE(s.isProcessing);
-    EXPECT_TRUE(h.share.writes.empty()) << "after the frame is drawn";
-    h.advance(1.0f / 60);
+    // A browser opens its sheet or writes the clipboard only within the tap: no wait before.
     ASSERT_EQ(h.share.writes.size(), 1u);
     EXPECT_EQ(h.share.writes[0].path, "/data/2026-12-24-213005.png");
     EXPECT_EQ(h.share.writes[0].bytes, h.share.screen_asset);
@@ -49,6 +50,10 @@ TEST_F(Sharing, ThePreparedPictureIsCopiedToANewFileAndShared) {
     EXPECT_EQ(p.message, std::string(" Can you find the killer in the new detective game on your phone?\n ") + settings::store_page +
                              h.app.application_id());
     EXPECT_EQ(p.title, "Share your high score");
+    EXPECT_EQ(p.notes.both, std::string(Txt::loc_plus[78]));
+    EXPECT_EQ(p.notes.picture_only, "The picture is saved, but the text could not be copied.");
+    EXPECT_EQ(p.notes.text_only, "The text is copied, but the picture could not be saved.");
+    EXPECT_EQ(p.notes.neither, "The picture could not be saved and the text could not be copied.");
     // The development environment opens no sheet and has the focus: the share is over.
     h.advance(1.0f / 60);
     EXPECT_FALSE(s.isProcessing);
@@ -97,27 +102,40 @@ protected:
     }
 };
 
-TEST_F(Screen_sharing, TheScreenIsCapturedIntoOneFileAfterRealTimeWaits) {
+TEST_F(Screen_sharing, TheScreenIsCapturedWhenTheButtonShowsAndATapSharesItAtOnce) {
     ShareScreen& s = Screen();
     h.engine.time_scale = 0;  // a game time factor does not slow the waits
-    s.OnShareButtonClick();
     h.advance(0.2f);
-    EXPECT_TRUE(h.share.captures.empty());
+    EXPECT_TRUE(h.share.captures.empty()) << "the screen is drawn and settles first";
     h.advance(0.1f);
     ASSERT_EQ(h.share.captures, std::vector<std::string>{"/data/Screen.png x1"});
-    EXPECT_TRUE(h.share.shares.empty()) << "the capture is given time to be written";
-    h.advance(0.3f);
-    ASSERT_EQ(h.share.shares.size(), 1u);
+    EXPECT_TRUE(h.share.shares.empty());
+    s.OnShareButtonClick();
+    ASSERT_EQ(h.share.shares.size(), 1u) << "within the tap";
+    EXPECT_EQ(h.share.captures.size(), 1u) << "the picture made before";
     EXPECT_EQ(h.share.shares[0].path, "/data/Screen.png");
     EXPECT_EQ(h.share.shares[0].subject, ShareScreen::subject);
     EXPECT_EQ(h.share.shares[0].message, "") << "\"land\" unset: no text";
     h.advance(0.1f);
     EXPECT_FALSE(s.isProcessing);
-    s.OnShareButtonClick();
-    h.advance(1.0f);
-    EXPECT_EQ(h.share.captures.size(), 2u);
+    // Shown again: a new picture into the same file.
+    h.engine.scene()->find("share_screen")->set_active(false);
+    h.drain();
+    h.engine.scene()->find("share_screen")->set_active(true);
+    h.advance(0.5f);
+    ASSERT_EQ(h.share.captures.size(), 2u);
     EXPECT_EQ(h.share.captures[1], h.share.captures[0]) << "the same file, overwritten";
     h.engine.time_scale = 1;
+}
+
+TEST_F(Screen_sharing, ATapBeforeThePictureIsMadeCapturesAndSharesAtOnce) {
+    ShareScreen& s = Screen();
+    s.OnShareButtonClick();
+    EXPECT_EQ(h.share.captures, std::vector<std::string>{"/data/Screen.png x1"});
+    ASSERT_EQ(h.share.shares.size(), 1u);
+    h.advance(1.0f);
+    EXPECT_EQ(h.share.captures.size(), 1u) << "no second picture once shared";
+    EXPECT_FALSE(s.isProcessing);
 }
 
 TEST_F(Screen_sharing, ThePreferenceLandPicksTheMessage) {

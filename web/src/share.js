@@ -1,7 +1,10 @@
 // Files and the share sheet of the page. Files are kept in memory and, where the browser has
-// it, in the origin-private file system; a share of a path waits for its file to be written.
-// The phone's share sheet is the Web Share API; a desktop without it downloads the picture and
-// copies the text.
+// it, in the origin-private file system. The phone's share sheet is the Web Share API; a
+// browser without it downloads the picture and copies the text. Browsers open the sheet and
+// write the clipboard only within the tap that asks (the iPhone's strictly so), so the picture
+// is made before the tap (when the game asks for a capture, as its share button shows) and the
+// game's share reaches here from its press handler: nothing is awaited before the sheet or the
+// clipboard is asked. The note then says what really happened.
 const CAPTURE_LIBRARY = '../vendor/html-to-image.js';
 
 // What the capture copies: hidden widgets are left out, and so are pictures with no source,
@@ -48,44 +51,76 @@ export class Share {
   constructor({ report, note }) {
     this.report = report;
     this.note = note;              // shows a short message over the page
-    this.files = new Map();        // path -> Blob
+    this.files = new Map();        // path -> Blob, once written
     this.pending = new Map();      // path -> Promise of the write
     this.assets = new Map();       // asset name -> Uint8Array
+    this.assetFiles = {};          // asset name -> file, from the asset list
+    this.live = null;              // the capture kept up to date with the screen: { path, scale }
   }
 
   // Fetches the pictures the game may ask for by name, so that reading one needs no wait.
   prefetch(files) {
-    for (const [name, file] of Object.entries(files || {})) {
-      fetch('assets/' + file)
-        .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(String(r.status)))))
-        .then((b) => this.assets.set(name, new Uint8Array(b)))
-        .catch(() => {});
-    }
+    this.assetFiles = files || {};
+    for (const name of Object.keys(this.assetFiles)) this.prepareAsset(name);
+  }
+
+  prepareAsset(name) {
+    const file = this.assetFiles[name];
+    if (!file || this.assets.has(name) || this.assets.get(name) === null) return;
+    this.assets.set(name, null);  // on its way
+    fetch('assets/' + file)
+      .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(String(r.status)))))
+      .then((b) => this.assets.set(name, new Uint8Array(b)))
+      .catch(() => this.assets.delete(name));
   }
 
   readAsset(name) { return this.assets.get(name) || null; }
 
   writeFile(path, bytes) {
+    if (!bytes || bytes.length === 0) return false;
     const blob = new Blob([bytes.slice()], { type: 'image/png' });  // the view is the game's memory: copy now
-    this.store(path, Promise.resolve(blob));
+    this.files.set(path, blob);  // ready for a share in the same tap
+    this.pending.delete(path);
+    this.writeOpfs(path, blob).catch(() => {});  // memory holds it where the file system is missing
     return true;
   }
 
+  // The screen as it is drawn, once the windows have finished fading in. Until the game leaves
+  // this screen, the picture is made again whenever what it shows changes (a video's reward on
+  // the result, say), so that a tap always shares what the player sees.
   captureScreen(path, scale) {
+    this.live = { path, scale, scene: document.body.dataset.scene };
+    this.capture(path, scale);
+    if (this.watcher) return;
     const target = document.getElementById('app') || document.body;
-    const blob = import(CAPTURE_LIBRARY)
+    this.watcher = new MutationObserver(() => {
+      if (!this.live) return;
+      if (document.body.dataset.scene !== this.live.scene) {
+        this.live = null;
+        return;
+      }
+      clearTimeout(this.again);
+      this.again = setTimeout(() => { if (this.live) this.capture(this.live.path, this.live.scale); }, 400);
+    });
+    this.watcher.observe(target, { subtree: true, childList: true, characterData: true, attributes: true });
+  }
+
+  capture(path, scale) {
+    const target = document.getElementById('app') || document.body;
+    const fades = () => Promise.all(document.getAnimations().filter((a) => a.animationName === 'win-open' || a.animationName === 'app-arrive')
+      .map((a) => a.finished.catch(() => {})));
+    const blob = fades()
+      .then(() => import(CAPTURE_LIBRARY))
       .then(embeddedFonts)
       .then((fontEmbedCSS) => globalThis.htmlToImage.toBlob(target, { pixelRatio: scale, filter: drawn, fontEmbedCSS }))
       .then((b) => b || Promise.reject(new Error('nothing was drawn')));
-    this.store(path, blob);
-  }
-
-  store(path, blobPromise) {
-    const done = blobPromise.then(async (blob) => {
-      this.files.set(path, blob);
-      await this.writeOpfs(path, blob).catch(() => {});  // memory holds it where the file system is missing
-      return blob;
+    const done = blob.then(async (b) => {
+      if (this.pending.get(path) === done) this.pending.delete(path);
+      this.files.set(path, b);
+      await this.writeOpfs(path, b).catch(() => {});
+      return b;
     }).catch((e) => {
+      if (this.pending.get(path) === done) this.pending.delete(path);
       console.warn('no picture for ' + path + ': ' + (e && e.message ? e.message : e));
       return null;
     });
@@ -102,35 +137,65 @@ export class Share {
     await w.close();
   }
 
-  async picture(path) {
+  // The picture of a path as it stands now: null while it is still being made.
+  readyPicture(path) {
+    const blob = this.files.get(path);
+    return blob ? new File([blob], fileName(path), { type: 'image/png' }) : null;
+  }
+
+  async laterPicture(path) {
     const blob = (await this.pending.get(path)) || this.files.get(path) || null;
     return blob ? new File([blob], fileName(path), { type: 'image/png' }) : null;
   }
 
-  // Returns true when a share sheet opens: the game then waits for the player to come back,
-  // which is reported when the sheet closes, completed or cancelled.
-  share(path, subject, message, title, savedNote) {
+  // Called within the tap. Returns true when a share sheet opens: the game then waits for the
+  // player to come back, which is reported when the sheet closes, completed or cancelled.
+  share(path, subject, message, title, notes) {
+    const file = this.readyPicture(path);
+    const late = !file && this.pending.has(path);  // a tap before the picture was made
+    const text = [subject, message].filter(Boolean).join('\n');
+    const back = () => this.report(document.visibilityState === 'visible');
     if (typeof navigator.share === 'function') {
-      this.sheet(path, subject, message).finally(() => this.report(document.visibilityState === 'visible'));
+      const asked = late ? this.laterPicture(path).then((f) => this.sheet(f, subject, message)) : this.sheet(file, subject, message);
+      asked.then((how) => {
+        // Refused (no tap left, or not allowed here): the picture and the text go the other way.
+        if (how === 'refused') return this.saveAndCopy(path, text, title, notes, null);
+        return undefined;
+      }).finally(back);
       return true;
     }
-    // The player never left, but a page that had lost the focus (the download bar) may not say so.
-    this.download(path, subject, message, title, savedNote).finally(() => this.report(document.visibilityState === 'visible'));
+    // The clipboard is asked now, in the tap; the download may follow the picture.
+    this.saveAndCopy(path, text, title, notes, this.copy(text)).finally(back);
     return false;
   }
 
-  async sheet(path, subject, message) {
-    const file = await this.picture(path);
+  // Opens the sheet at once; how it ended: 'shared', 'cancelled' or 'refused'.
+  sheet(file, subject, message) {
     const text = message || undefined;
-    const withFile = { files: file ? [file] : [], title: subject, text };
+    let asked;
     try {
-      if (file && (!navigator.canShare || navigator.canShare({ files: [file] }))) await navigator.share(withFile);
-      else await navigator.share({ title: subject, text });
-    } catch (e) { /* cancelled, or refused: the game goes on */ }
+      if (file && (!navigator.canShare || navigator.canShare({ files: [file] }))) asked = navigator.share({ files: [file], title: subject, text });
+      else asked = navigator.share({ title: subject, text });
+    } catch (e) {
+      asked = Promise.reject(e);
+    }
+    return Promise.resolve(asked).then(() => 'shared', (e) => (e && e.name === 'AbortError' ? 'cancelled' : 'refused'));
   }
 
-  async download(path, subject, message, title, savedNote) {
-    const file = await this.picture(path);
+  copy(text) {
+    if (!text) return Promise.resolve(false);
+    try {
+      if (!navigator.clipboard || !navigator.clipboard.writeText) return Promise.resolve(false);
+      return navigator.clipboard.writeText(text).then(() => true, () => false);
+    } catch (e) {
+      return Promise.resolve(false);
+    }
+  }
+
+  async saveAndCopy(path, text, title, notes, copying) {
+    const copied = copying || this.copy(text);  // after a refused sheet: may be refused as well
+    const file = this.readyPicture(path) || (await this.laterPicture(path));
+    let saved = false;
     if (file) {
       const url = URL.createObjectURL(file);
       const a = document.createElement('a');
@@ -141,10 +206,12 @@ export class Share {
       a.click();
       a.remove();
       setTimeout(() => URL.revokeObjectURL(url), 10000);
+      saved = true;
     }
-    const text = [subject, message].filter(Boolean).join('\n');
-    try { if (text && navigator.clipboard) await navigator.clipboard.writeText(text); } catch (e) { /* no clipboard */ }
-    if (savedNote) this.note(savedNote);
+    const wrote = await copied;
+    const n = notes || {};
+    const say = saved ? (wrote ? n.both : n.picture) : (wrote ? n.text : n.neither);
+    if (say) this.note(say);
   }
 }
 

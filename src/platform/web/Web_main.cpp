@@ -112,8 +112,14 @@ public:
     void capture_screen(std::string_view path, int scale) override {
         host().call<void>("captureScreen", std::string(path), scale);
     }
+    void prepare_asset(std::string_view name) override { host().call<void>("prepareAsset", std::string(name)); }
     void share(const Share_post& post) override {
-        const bool sheet = host().call<bool>("share", post.path, post.subject, post.message, post.title, post.saved_note);
+        val notes = val::object();
+        notes.set("both", post.notes.both);
+        notes.set("picture", post.notes.picture_only);
+        notes.set("text", post.notes.text_only);
+        notes.set("neither", post.notes.neither);
+        const bool sheet = host().call<bool>("share", post.path, post.subject, post.message, post.title, notes);
         // The sheet takes the player away from the game; the page reports the focus again
         // when it closes, completed or cancelled.
         if (sheet && engine) engine->app_focus(false);

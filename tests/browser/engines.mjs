@@ -1,0 +1,296 @@
+// The three browser engines of phones behind the same few calls: Debian's Chromium through
+// playwright-core, Firefox ESR through puppeteer-core over WebDriver BiDi, and WebKitGTK (the
+// engine of every iPhone browser) through selenium-webdriver, WebKitWebDriver driving its
+// MiniBrowser on a virtual display. A test written against an `Engine` runs in each:
+//   run(fn, arg)  a function in the page (its result, awaited)
+//   click(css)    a real click on the first drawn element that matches
+//   tab()         the Tab key          back()       the browser's Back
+//   screenshot(f) the page as drawn    newTab(url)  a second tab of the same profile
+//   errors()      errors the page threw, where the engine lets them be seen (see `bootErrors`)
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { root, launch as launchChromium } from './support.mjs';
+
+export const ENGINES = ['chromium', 'firefox', 'webkit'];
+
+// Where each engine lets a test see errors thrown while the page boots.
+export const bootErrors = {
+  chromium: 'seen: the page\'s uncaught errors from its first script on',
+  firefox: 'seen: the page\'s uncaught errors from its first script on (a listener put in before the page runs)',
+  webkit: 'not seen: classic WebDriver runs a script only after the page has loaded, so errors thrown while it boots '
+    + 'are missed; seen are the page\'s own failure text, whether it reached its menu, and every error after the load',
+};
+
+const which = (name) => {
+  try {
+    return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+  } catch {
+    return null;
+  }
+};
+const miniBrowser = () => ['/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', '/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+  '/usr/libexec/webkit2gtk-4.1/MiniBrowser'].find((p) => fs.existsSync(p)) || null;
+
+// Whether this machine has the engine (scripts/setup.sh installs all three on Debian).
+export function available(name) {
+  if (name === 'firefox') return Boolean(which('firefox-esr') || which('firefox'));
+  if (name === 'webkit') return Boolean(which('WebKitWebDriver') && miniBrowser() && which('Xvfb'));
+  return true;
+}
+
+// Picks the first element that matches and is drawn; its index among the matches, or -1.
+function firstDrawn(css) {
+  return [...document.querySelectorAll(css)].findIndex((e) => e.getClientRects().length > 0 && !e.closest('[hidden]')
+    && getComputedStyle(e).visibility !== 'hidden');
+}
+
+// What every engine shares, built on the few calls each provides.
+class Engine {
+  async waitFor(fn, arg, { timeout = 10000, what = String(fn) } = {}) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const v = await this.run(fn, arg);
+      if (v) return v;
+      if (Date.now() > end) throw new Error(`${this.name}: waited ${timeout} ms for ${what}`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+
+  async waitForDrawn(css, timeout) {
+    await this.waitFor((s) => [...document.querySelectorAll(s)].findIndex((e) => e.getClientRects().length > 0
+      && !e.closest('[hidden]') && getComputedStyle(e).visibility !== 'hidden') + 1, css, { timeout, what: `${css} drawn` });
+  }
+
+  async drawn(css) { return (await this.run(firstDrawn, css)) >= 0; }
+
+  async text(css) { return this.run((s) => document.querySelector(s)?.textContent ?? null, css); }
+
+  async count(css) { return this.run((s) => document.querySelectorAll(s).length, css); }
+}
+
+class ChromiumEngine extends Engine {
+  static async open({ viewport, locale }) {
+    const e = new ChromiumEngine();
+    e.name = 'chromium';
+    e.browser = await launchChromium();
+    e.context = await e.browser.newContext({ viewport, locale, hasTouch: false });
+    await e.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    e.page = await e.context.newPage();
+    e.watch(e.page);
+    return e;
+  }
+
+  watch(page) {
+    this.thrown = [];
+    page.on('pageerror', (err) => this.thrown.push(err.message));
+  }
+
+  async goto(url) { await this.page.goto(url); }
+  async run(fn, arg) { return this.page.evaluate(fn, arg); }
+  async click(css) {
+    const i = await this.run(firstDrawn, css);
+    if (i < 0) throw new Error(`chromium: nothing drawn matches ${css}`);
+    await this.page.locator(css).nth(i).click();
+  }
+  async tab() { await this.page.keyboard.press('Tab'); }
+  async back() { await this.page.goBack(); }
+  async screenshot(file) { await this.page.screenshot({ path: file }); }
+  async newTab(url) {
+    const t = Object.create(this);
+    t.page = await this.context.newPage();
+    t.watch(t.page);
+    await t.goto(url);
+    return t;
+  }
+  async closeTab() { await this.page.close(); }
+  errors() { return this.thrown; }
+  async close() { await this.browser.close(); }
+}
+
+class FirefoxEngine extends Engine {
+  static async open({ viewport, locale }) {
+    const { default: puppeteer } = await import('puppeteer-core');
+    const e = new FirefoxEngine();
+    e.name = 'firefox';
+    e.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'bh-firefox-'));
+    e.browser = await puppeteer.launch({
+      browser: 'firefox',
+      executablePath: which('firefox-esr') || which('firefox'),
+      headless: true,
+      userDataDir: e.profile,
+      extraPrefsFirefox: {
+        'intl.accept_languages': locale,
+        'intl.locale.requested': locale,
+        'media.autoplay.default': 0,  // sound after the first tap, as a phone allows
+        'dom.events.testing.asyncClipboard': true,  // read back what the page copied
+      },
+    });
+    e.viewport = viewport;
+    e.page = await e.newPage();
+    return e;
+  }
+
+  async newPage() {
+    const page = await this.browser.newPage();
+    await page.setViewport(this.viewport);
+    const thrown = [];
+    page.on('pageerror', (err) => thrown.push(err.message || String(err)));
+    page.bhThrown = thrown;
+    return page;
+  }
+
+  async goto(url) { await this.page.goto(url, { waitUntil: 'load' }); }
+  async run(fn, arg) { return this.page.evaluate(fn, arg); }
+  async click(css) {
+    const i = await this.run(firstDrawn, css);
+    if (i < 0) throw new Error(`firefox: nothing drawn matches ${css}`);
+    const all = await this.page.$$(css);
+    await all[i].click();
+  }
+  async tab() { await this.page.keyboard.press('Tab'); }
+  async back() { await this.page.goBack().catch(() => {}); }
+  async screenshot(file) { await this.page.screenshot({ path: file }); }
+  async newTab(url) {
+    const t = Object.create(this);
+    t.page = await this.newPage();
+    await t.goto(url);
+    return t;
+  }
+  async closeTab() { await this.page.close(); }
+  errors() { return this.page.bhThrown; }
+  async close() {
+    await this.browser.close();
+    fs.rmSync(this.profile, { recursive: true, force: true });
+  }
+}
+
+// WebKitGTK: MiniBrowser has no headless mode, so it draws on a virtual display of its own.
+// Its language is the driver's locale (generated by scripts/setup.sh); a tiny GTK theme keeps
+// its toolbar from holding the window wider than a phone.
+class WebKitEngine extends Engine {
+  static async open({ viewport, locale }) {
+    const { Builder } = await import('selenium-webdriver');
+    const e = new WebKitEngine();
+    e.name = 'webkit';
+    e.home = fs.mkdtempSync(path.join(os.tmpdir(), 'bh-webkit-'));
+    const theme = path.join(e.home, 'themes/bh-tiny/gtk-3.0');
+    fs.mkdirSync(theme, { recursive: true });
+    fs.copyFileSync(path.join(root, 'tests/browser/webkit/gtk.css'), path.join(theme, 'gtk.css'));
+    e.xvfb = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], { stdio: ['ignore', 'pipe', 'ignore'] });
+    const display = await new Promise((resolve, reject) => {
+      e.xvfb.stdout.once('data', (d) => resolve(':' + String(d).trim()));
+      e.xvfb.once('exit', (code) => reject(new Error('Xvfb ended with ' + code)));
+    });
+    const port = 20000 + Math.floor(Math.random() * 20000);
+    const lang = locale.replace('-', '_') + '.UTF-8';
+    e.driverProcess = spawn('WebKitWebDriver', [`--port=${port}`, '--replace-on-new-session'], {
+      stdio: 'ignore',
+      env: {
+        ...process.env, DISPLAY: display, LANG: lang, LANGUAGE: locale.replace('-', '_'), LC_ALL: lang,
+        GTK_THEME: 'bh-tiny', XDG_DATA_HOME: e.home, XDG_CONFIG_HOME: e.home, XDG_CACHE_HOME: e.home,
+      },
+    });
+    let session = null;
+    for (let attempt = 0; attempt < 50 && !session; attempt++) {
+      try {
+        session = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+          browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] },
+        }).build();
+      } catch (err) {
+        if (attempt === 49) throw err;
+        await new Promise((r) => setTimeout(r, 100));
+      }
+    }
+    e.driver = session;
+    e.handle = await e.driver.getWindowHandle();
+    await e.size(viewport);
+    return e;
+  }
+
+  // The window is sized so that the page's own viewport is the phone's.
+  async size(viewport) {
+    await this.driver.manage().window().setRect({ width: viewport.width, height: viewport.height });
+    for (let i = 0; i < 3; i++) {
+      const [w, h] = await this.driver.executeScript('return [innerWidth, innerHeight]');
+      if (w === viewport.width && h === viewport.height) return;
+      const r = await this.driver.manage().window().getRect();
+      await this.driver.manage().window().setRect({ width: r.width + viewport.width - w, height: r.height + viewport.height - h });
+    }
+  }
+
+  async use() { await this.driver.switchTo().window(this.handle); }
+
+  // Errors after the load are kept by a listener put in then; see `bootErrors`.
+  async listen() {
+    await this.driver.executeScript(`if (!window.bhThrown) { window.bhThrown = [];
+      addEventListener('error', (e) => window.bhThrown.push(String(e.message)));
+      addEventListener('unhandledrejection', (e) => window.bhThrown.push(String(e.reason && e.reason.message || e.reason))); }`);
+  }
+
+  async goto(url) {
+    await this.use();
+    await this.driver.get(url);
+    await this.listen();
+  }
+
+  async run(fn, arg) {
+    await this.use();
+    return this.driver.executeScript(`return (${fn}).call(null, arguments[0]);`, arg === undefined ? null : arg);
+  }
+
+  async click(css) {
+    const { By } = await import('selenium-webdriver');
+    const i = await this.run(firstDrawn, css);
+    if (i < 0) throw new Error(`webkit: nothing drawn matches ${css}`);
+    const all = await this.driver.findElements(By.css(css));
+    await all[i].click();
+  }
+
+  async tab() {
+    const { Key } = await import('selenium-webdriver');
+    await this.use();
+    await this.driver.actions().sendKeys(Key.TAB).perform();
+  }
+
+  async back() {
+    await this.use();
+    await this.driver.navigate().back();
+  }
+
+  async screenshot(file) {
+    await this.use();
+    fs.writeFileSync(file, await this.driver.takeScreenshot(), 'base64');
+  }
+
+  async newTab(url) {
+    await this.use();
+    await this.driver.switchTo().newWindow('tab');
+    const t = Object.create(this);
+    t.handle = await this.driver.getWindowHandle();
+    await t.goto(url);
+    return t;
+  }
+
+  async closeTab() {
+    await this.use();
+    await this.driver.close();
+  }
+
+  async errors() { return (await this.run(() => window.bhThrown || [])) || []; }
+
+  async close() {
+    await this.driver?.quit().catch(() => {});
+    this.driverProcess?.kill();
+    this.xvfb?.kill();
+    fs.rmSync(this.home, { recursive: true, force: true });
+  }
+}
+
+export async function openEngine(name, { viewport, locale = 'en-US' }) {
+  if (name === 'firefox') return FirefoxEngine.open({ viewport, locale });
+  if (name === 'webkit') return WebKitEngine.open({ viewport, locale });
+  return ChromiumEngine.open({ viewport, locale });
+}
