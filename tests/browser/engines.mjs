@@ -2,7 +2,8 @@
 // playwright-core, Firefox ESR through puppeteer-core over WebDriver BiDi, and WebKitGTK (the
 // engine of every iPhone browser) through selenium-webdriver, WebKitWebDriver driving its
 // MiniBrowser on a virtual display. A test written against an `Engine` runs in each:
-//   run(fn, arg)  a function in the page (its result, awaited)
+//   run(fn, arg)  a function in the page (its result, awaited; plain values only: a page's
+//                 element does not cross every driver)
 //   click(css)    a real click on the first drawn element that matches
 //   tab()         the Tab key          back()       the browser's Back
 //   screenshot(f) the page as drawn    newTab(url)  a second tab of the same profile
@@ -92,7 +93,7 @@ class ChromiumEngine extends Engine {
   async click(css) {
     const i = await this.run(firstDrawn, css);
     if (i < 0) throw new Error(`chromium: nothing drawn matches ${css}`);
-    await this.page.locator(css).nth(i).click();
+    await this.page.locator(css).nth(i).click({ timeout: 10000 });
   }
   async tab() { await this.page.keyboard.press('Tab'); }
   async back() { await this.page.goBack(); }

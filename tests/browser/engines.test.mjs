@@ -1,0 +1,340 @@
+// A whole game of mission 1 (seed 5) in each engine of phones' browsers, through the same few
+// calls (engines.mjs): Chromium, Firefox ESR and WebKitGTK, the engine of every iPhone browser.
+// Each check prints pass or fail per engine; screenshots of the menu, a game, the list and the
+// result are written per engine, and the list side by side in WebKit and Chromium, for a
+// person to compare.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { serve, dist, shots, phone, launch } from './support.mjs';
+import { ENGINES, available, openEngine, bootErrors } from './engines.mjs';
+
+const N = (name) => `[data-node="${name}"]`;
+const WINDOWS = '[data-node="detect_win"], [data-node="info_win"]';
+
+// Closes the windows of findings and messages, newest first.
+async function closeWindows(e) {
+  for (let i = 0; i < 20 && (await e.count(WINDOWS)); i++) {
+    const n = await e.count(WINDOWS);
+    await e.click(`:is(${WINDOWS}):nth-last-child(1 of :is(${WINDOWS})) ${N('close')}`).catch(async () => {
+      await e.run((sel) => { const w = [...document.querySelectorAll(sel)].pop(); w?.querySelector('[data-node="close"]')?.click(); }, WINDOWS);
+    });
+    await e.waitFor((m) => document.querySelectorAll(m.sel).length < m.n, { sel: WINDOWS, n }, { timeout: 5000 });
+  }
+}
+
+// Waits for the windows' fades, then writes the page as drawn.
+async function picture(e, name) {
+  await e.run(() => Promise.all(document.getAnimations().filter((a) => a.animationName === 'win-open' || a.animationName === 'app-arrive')
+    .map((a) => a.finished.catch(() => {}))).then(() => true));
+  fs.mkdirSync(shots, { recursive: true });
+  const file = path.join(shots, `engines-${name}-${e.name}.png`);
+  await e.screenshot(file);
+  return file;
+}
+
+// Records, from inside the page, every call to the share sheet and the clipboard: whether it
+// came within the tap (before the click's task had ended), with the tap's activation still
+// there, and what the engine answered. The real calls are made underneath.
+function watchShares() {
+  if (window.bhShareCalls) return true;
+  const calls = [];
+  window.bhShareCalls = calls;
+  let inTap = false;
+  addEventListener('click', () => {
+    inTap = true;
+    setTimeout(() => { inTap = false; });
+  }, true);
+  const record = (kind, run) => {
+    const call = { kind, inTap, active: navigator.userActivation ? navigator.userActivation.isActive : null, answer: 'pending' };
+    calls.push(call);
+    let p;
+    try { p = run(); } catch (err) { p = Promise.reject(err); }
+    return Promise.resolve(p).then((v) => { call.answer = 'ok'; return v; }, (err) => { call.answer = err && err.name ? err.name : 'error'; throw err; });
+  };
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    const write = navigator.clipboard.writeText.bind(navigator.clipboard);
+    navigator.clipboard.writeText = (t) => record('clipboard', () => write(t));
+  }
+  if (typeof navigator.share === 'function') {
+    const share = navigator.share.bind(navigator);
+    navigator.share = (d) => record('share', () => share(d));
+  }
+  return true;
+}
+
+async function playWholeGame(e, url, check) {
+  await check('boot: the menu is drawn in the browser\'s language, without an error', async () => {
+    await e.goto(url + '?seed=5');
+    await e.waitForDrawn(N('miss_pan_open'), 20000);
+    const state = await e.run(() => ({ lang: document.documentElement.lang, failed: /could not start/.test(document.getElementById('app').textContent) }));
+    assert.deepEqual(state, { lang: 'en', failed: false });
+    assert.deepEqual(await e.errors(), []);
+  });
+  await check('the splash leaves with the first menu drawn', async () => {
+    const t = await e.run(() => {
+      const at = (n) => performance.getEntriesByName(n)[0]?.startTime ?? null;
+      return { drawn: at('bh-first-tree'), gone: at('bh-splash-gone'), there: Boolean(document.getElementById('splash')) };
+    });
+    assert.ok(t.drawn !== null && t.gone !== null && !t.there, JSON.stringify(t));
+    const after = t.gone - t.drawn;
+    console.log(`    ${e.name}: splash gone ${after.toFixed(1)} ms after the first menu was built`);
+    assert.ok(after >= 0 && after < 16, 'within the frame that draws the menu');
+  });
+  await picture(e, 'menu');
+
+  await check('mission 1 starts from the map: the first murder, the welcome and the rules', async () => {
+    await e.click(N('miss_pan_open'));
+    await e.waitForDrawn(N('miss_pan'));
+    await e.click(`${N('miss_proxy[0]')} ${N('button')}`);
+    await e.waitForDrawn(N('detect_win'));
+    await closeWindows(e);
+    if (await e.drawn(N('wiki_close'))) await e.click(N('wiki_close'));
+    // The first game's pointers come a frame after the rules book closes.
+    if (await e.waitForDrawn(N('guide_skip'), 2000).then(() => true, () => false)) await e.click(N('guide_skip'));
+    assert.equal(await e.text(N('main_day_txt')), 'Day 1');
+  });
+  await picture(e, 'game');
+
+  await check('the skill names are whole words at 390 px', async () => {
+    const cut = await e.run(() => [...document.querySelectorAll('[data-node="skill_name"] .tx')].filter((t) => {
+      const r = document.createRange();
+      r.selectNodeContents(t);
+      const rects = [...r.getClientRects()].filter((x) => x.width > 0.5);
+      return t.textContent.trim().split(/\s+/).length === 1 && rects.length > 1 && rects[1].top >= (rects[0].top + rects[0].bottom) / 2;
+    }).map((t) => t.textContent));
+    assert.deepEqual(cut, []);
+  });
+
+  let listRects = null;
+  await check('the suspect list: every portrait drawn from its symbol, clipped to its card, and no sideways scroll', async () => {
+    await e.click(N('main_sus_btn'));
+    await e.waitForDrawn(N('all_sus_pan'));
+    const cards = await e.run(() => [...document.querySelectorAll('[data-node^="suspect_all["]')].map((c) => {
+      const box = c.querySelector('[data-node="avatar_im"]');
+      const svg = box.querySelector('svg:not([hidden])');
+      const use = svg?.querySelector('use');
+      const symbol = use ? document.querySelector(use.getAttribute('href')) : null;
+      const b = box.getBoundingClientRect();
+      const s = svg ? svg.getBoundingClientRect() : null;
+      return {
+        symbol: Boolean(symbol && symbol.tagName.toLowerCase() === 'symbol'),
+        fits: Boolean(s) && Math.abs(s.left - b.left) < 1 && Math.abs(s.width - b.width) < 1 && Math.abs(s.top - b.top) < 1,
+        clips: svg ? getComputedStyle(svg).overflow !== 'visible' || getComputedStyle(box).overflow !== 'visible' : false,
+        rect: [b.left, b.top, b.width, b.height],
+      };
+    }));
+    assert.equal(cards.length, 8);
+    assert.deepEqual(cards.map((c) => [c.symbol, c.fits, c.clips]), Array(8).fill([true, true, true]));
+    listRects = cards.map((c) => c.rect);
+    const sideways = await e.run(() => {
+      const list = document.querySelector('[data-node="sus_list"]');
+      return [list.scrollWidth - list.clientWidth, document.scrollingElement.scrollWidth - innerWidth];
+    });
+    assert.deepEqual(sideways, [0, 0], 'nothing sticks out sideways');
+  });
+  const list = await picture(e, 'list');
+
+  await check('a dossier opens over the list, the list beneath is inert, and Back closes the dossier only', async () => {
+    await e.click('[data-node^="suspect_all["]:has([data-node="dead_obj"][hidden]) [data-node="avatar_im"]');
+    await e.waitForDrawn(N('sus_win'));
+    assert.ok(await e.run(() => Boolean(document.querySelector('[data-node="all_sus_pan_close"]').closest('[inert]'))));
+    await e.back();
+    await e.waitFor(() => document.querySelector('[data-node="sus_win"]').hidden || !document.querySelector('[data-node="sus_win"]').isConnected);
+    assert.ok(await e.drawn(N('all_sus_pan')));
+    await e.click(N('all_sus_pan_close'));
+  });
+
+  await check('Tab reaches the game\'s controls', async () => {
+    for (let i = 0; i < 3; i++) await e.tab();
+    const focused = await e.run(() => document.activeElement?.closest('[data-node]')?.dataset.node ?? null);
+    assert.ok(focused, 'a control has the focus');
+  });
+
+  await check('the five skills: poll, search and observation on day 1, the night, experts on day 2', async () => {
+    for (const skill of ['sus_win_skill[0]', 'sus_win_skill[1]']) {
+      await openDossier(e);
+      await e.click(N(skill));
+      await e.waitForDrawn(WINDOWS);
+      await closeWindows(e);
+      await closeLists(e);
+    }
+    await e.click(N('skill[2]'));
+    await e.waitForDrawn(WINDOWS);
+    await closeWindows(e);
+    await night(e);
+    assert.equal(await e.text(N('main_day_txt')), 'Day 2');
+    await e.click(N('skill[3]'));
+    await e.waitForDrawn(WINDOWS);
+    await closeWindows(e);
+  });
+
+  await check('arrests in card order, nights between, until the verdict', async () => {
+    for (let i = 0, guard = 0; guard < 40 && !(await e.drawn(N('rez_win'))); guard++) {
+      const left = Number(await e.text(N('main_action_last_txt')));
+      const stock = Number(await e.run(() => document.querySelector('[data-node="skill[4]"] [data-node="quan_txt"]').textContent));
+      if (left === 0 || stock === 0 || i >= 8) {
+        await night(e);
+        i = 0;
+        continue;
+      }
+      const card = `${N(`suspect_all[${i++}]`)}`;
+      const free = await e.run((c) => {
+        const el = document.querySelector(c);
+        return Boolean(el) && el.querySelector('[data-node="dead_obj"]').hidden && el.querySelector('[data-node="arest_obj"]').hidden;
+      }, card);
+      if (!free) continue;
+      await e.click(N('skill[4]'));
+      await e.waitForDrawn(N('all_sus_pan'));
+      await e.click(`${card} ${N('avatar_im')}`);
+      await e.waitFor((s) => Boolean(document.querySelector(s.win) || document.querySelector(s.rez)), { win: WINDOWS, rez: '[data-node="rez_win"]:not([hidden])' })
+        .catch(async (err) => { await picture(e, 'stuck'); throw err; });
+      await closeWindows(e);
+      if (await e.drawn(N('all_sus_pan_close'))) await e.click(N('all_sus_pan_close'));
+    }
+    await e.waitForDrawn(N('rez_win'));
+    const verdict = await e.text(N('rez_win_title'));
+    console.log(`    ${e.name}: verdict "${verdict.trim()}"`);
+    assert.match(verdict, /Success!|Failed!/);
+  });
+  await picture(e, 'result');
+
+  await check('the share: asked within the tap, and a note that says what happened', async () => {
+    await e.run(watchShares);
+    await e.run(() => new Promise((r) => setTimeout(() => r(true), 800)));  // the picture is made as the result shows
+    await e.click(N('rez_win_share'));
+    await e.waitFor(() => Boolean(document.querySelector('.bh-note')) || (window.bhShareCalls || []).some((c) => c.kind === 'share'), null, { timeout: 15000 });
+    await e.waitFor(() => window.bhShareCalls.every((c) => c.answer !== 'pending') && (Boolean(document.querySelector('.bh-note')) || window.bhShareCalls.some((c) => c.kind === 'share')), null, { timeout: 15000 });
+    const seen = await e.run(() => ({ calls: window.bhShareCalls, note: document.querySelector('.bh-note')?.textContent ?? null }));
+    console.log(`    ${e.name}: ${seen.calls.map((c) => `${c.kind} ${c.inTap ? 'within the tap' : 'after the tap'} -> ${c.answer}`).join(', ') || 'no call'}; note: ${seen.note}`);
+    assert.ok(seen.calls.length > 0, 'the sheet or the clipboard was asked');
+    assert.ok(seen.calls.every((c) => c.inTap), 'within the tap');
+    const clip = seen.calls.find((c) => c.kind === 'clipboard');
+    if (clip && seen.note !== null) {
+      if (clip.answer === 'ok') assert.match(seen.note, /text is copied/);
+      else assert.match(seen.note, /text could not be copied/);
+    }
+  });
+
+  await check('leaving pays the reward, and the record holds the game after a reload', async () => {
+    await e.click(N('rez_win_leave'));
+    await e.waitForDrawn(N('miss_pan'));
+    const before = await e.run(() => localStorage.getItem('Save'));
+    await e.goto(url + '?seed=5');
+    await e.waitForDrawn(N('miss_pan_open'), 20000);
+    const after = await e.run(() => localStorage.getItem('Save'));
+    assert.equal(after, before);
+    assert.ok(JSON.parse(after).medal > 0, 'medals earned');
+  });
+
+  await check('a second tab is told the game plays in the first', async () => {
+    const other = await e.newTab(url);
+    await other.waitForDrawn(N('tab_elsewhere'), 20000);
+    await other.closeTab();
+  });
+
+  await check('no error thrown in the page', async () => {
+    assert.deepEqual(await e.errors(), []);
+  });
+  return list;
+}
+
+// A living person's dossier, from the list.
+async function openDossier(e) {
+  if (!(await e.drawn(N('all_sus_pan')))) await e.click(N('main_sus_btn'));
+  await e.waitForDrawn(N('all_sus_pan'));
+  await e.click('[data-node^="suspect_all["]:has([data-node="dead_obj"][hidden]):has([data-node="arest_obj"][hidden]) [data-node="avatar_im"]');
+  await e.waitForDrawn(N('sus_win'));
+}
+
+async function closeLists(e) {
+  if (await e.drawn(N('sus_win_close'))) await e.click(N('sus_win_close'));
+  if (await e.drawn(N('all_sus_pan_close'))) await e.click(N('all_sus_pan_close'));
+}
+
+async function night(e) {
+  await e.click(N('main_bed'));
+  if (await e.drawn(N('bed_confirm_yes'))) await e.click(N('bed_confirm_yes'));
+  await e.waitForDrawn(N('night'));
+  await e.waitFor(() => document.querySelector('[data-node="night"]').hidden, null, { timeout: 12000, what: 'the night to end' });
+  await e.waitFor((s) => Boolean(document.querySelector(s)), WINDOWS, { timeout: 5000 }).catch(() => {});
+  await closeWindows(e);
+}
+
+// Two screenshots side by side in one picture, drawn by Chromium.
+async function sideBySide(left, right, out) {
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    const data = (f) => 'data:image/png;base64,' + fs.readFileSync(f).toString('base64');
+    const png = await page.evaluate(async ([a, b]) => {
+      const load = (src) => new Promise((res) => { const i = new Image(); i.onload = () => res(i); i.src = src; });
+      const [x, y] = await Promise.all([load(a), load(b)]);
+      const c = document.createElement('canvas');
+      c.width = x.width + y.width + 12;
+      c.height = Math.max(x.height, y.height);
+      const g = c.getContext('2d');
+      g.fillStyle = '#888';
+      g.fillRect(0, 0, c.width, c.height);
+      g.drawImage(x, 0, 0);
+      g.drawImage(y, x.width + 12, 0);
+      return c.toDataURL('image/png');
+    }, [data(left), data(right)]);
+    fs.writeFileSync(out, Buffer.from(png.split(',')[1], 'base64'));
+  } finally {
+    await browser.close();
+  }
+}
+
+test('a whole mission-1 game in Chromium, Firefox ESR and WebKitGTK', { timeout: 15 * 60 * 1000 }, async () => {
+  const server = await serve(dist);
+  const results = [];
+  const lists = {};
+  try {
+    for (const name of ENGINES) {
+      if (!available(name)) {
+        results.push({ engine: name, check: 'the engine is installed (scripts/setup.sh)', ok: false, why: 'missing' });
+        console.log(`${name}: FAIL  not installed`);
+        continue;
+      }
+      const started = Date.now();
+      let e = null;
+      const check = async (what, fn) => {
+        try {
+          await fn();
+          results.push({ engine: name, check: what, ok: true });
+          console.log(`  ${name.padEnd(8)} pass  ${what}`);
+        } catch (err) {
+          results.push({ engine: name, check: what, ok: false, why: err.message });
+          console.log(`  ${name.padEnd(8)} FAIL  ${what}: ${err.message.split('\n')[0]}`);
+        }
+      };
+      try {
+        e = await openEngine(name, { viewport: phone, locale: 'en-US' });
+        console.log(`${name}: boot errors ${bootErrors[name]}`);
+        lists[name] = await playWholeGame(e, server.url, check);
+      } catch (err) {
+        results.push({ engine: name, check: 'the engine runs the game', ok: false, why: err.message });
+        console.log(`  ${name.padEnd(8)} FAIL  the engine runs the game: ${err.message.split('\n')[0]}`);
+      } finally {
+        await e?.close().catch(() => {});
+      }
+      console.log(`${name}: ${((Date.now() - started) / 1000).toFixed(0)} s`);
+    }
+    if (lists.webkit && lists.chromium) {
+      const out = path.join(shots, 'engines-list-webkit-chromium.png');
+      await sideBySide(lists.webkit, lists.chromium, out);
+      console.log(`the suspect list in WebKit (left) and Chromium (right): ${path.relative(process.cwd(), out)}`);
+    }
+  } finally {
+    server.close();
+  }
+  const failed = results.filter((r) => !r.ok);
+  const engines = [...new Set(results.map((r) => r.engine))];
+  for (const en of engines) {
+    const mine = results.filter((r) => r.engine === en);
+    console.log(`${en}: ${mine.filter((r) => r.ok).length} passed, ${mine.filter((r) => !r.ok).length} failed`);
+  }
+  assert.deepEqual(failed.map((r) => `${r.engine}: ${r.check}: ${r.why}`), []);
+});
