@@ -23,6 +23,7 @@ void Ads::deliver(int id, Ad_event kind, std::string_view unit, std::string_view
         case Ad_event::show_complete:
             l.On_ad_show_complete(unit, a == "completed" ? Ad_end::completed : a == "skipped" ? Ad_end::skipped : Ad_end::unknown);
             break;
+        case Ad_event::unloaded: l.On_ad_unloaded(unit); break;
     }
 }
 

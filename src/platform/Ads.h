@@ -20,10 +20,13 @@ public:
     virtual void On_ad_show_start(std::string_view unit) = 0;
     virtual void On_ad_show_click(std::string_view unit) = 0;
     virtual void On_ad_show_complete(std::string_view unit, Ad_end end) = 0;
+    // A loaded advert is no longer there to be shown (a service with one advert at a time gave
+    // it to another request); a new "loaded" follows when the next one is.
+    virtual void On_ad_unloaded(std::string_view /*unit*/) {}
 };
 
 // Notification kinds as the page sends them.
-enum class Ad_event { loaded = 0, load_failed = 1, show_failed = 2, show_start = 3, show_click = 4, show_complete = 5 };
+enum class Ad_event { loaded = 0, load_failed = 1, show_failed = 2, show_start = 3, show_click = 4, show_complete = 5, unloaded = 6 };
 
 class Ads {
 public:

@@ -108,6 +108,12 @@ void RewardedAdsButton::On_ad_show_failed(std::string_view unit, std::string_vie
     LoadAd();
 }
 
+void RewardedAdsButton::On_ad_unloaded(std::string_view unit) {
+    // Another button took the one advert there was: wait for the next "loaded".
+    if (unit != _adUnitId || showing_ || rewarded_ || !_showAdButton) return;
+    _showAdButton->set_interactable(false);
+}
+
 void RewardedAdsButton::on_destroy() {
     engine().ads().forget(*this);
     if (_showAdButton) _showAdButton->clear_press_handlers();

@@ -49,6 +49,7 @@ public:
     void On_ad_show_start(std::string_view) override {}
     void On_ad_show_click(std::string_view) override {}
     void On_ad_show_complete(std::string_view unit, Ad_end end) override;
+    void On_ad_unloaded(std::string_view unit) override;
 
 private:
     void Say(int row);  // a row of the house table on the note; -1 clears it

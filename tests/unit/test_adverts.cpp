@@ -261,6 +261,30 @@ TEST_F(Adverts, AnotherButtonsVideoRaisesOnlyItsOwnReward) {
     EXPECT_NE(h.find("rez_win_x2_ad"), nullptr);
 }
 
+// A service with one advert at a time: the advert both buttons were told of goes to the one
+// pressed; the other waits, with nothing to say, until the service offers the next.
+TEST_F(Adverts, AnAdvertTakenByTheOtherButtonLeavesThisOneWaitingForTheNext) {
+    Won();
+    const int x2_load = Ready(X2());
+    Node& keys = h.get("rez_win_x3_but");
+    ASSERT_TRUE(keys.interactable());
+    int keys_load = 0;
+    for (int id : Load_ids())
+        if (id != x2_load) keys_load = id;
+    ASSERT_TRUE(h.press(X2()));
+    h.ad_event(keys_load, Ad_event::unloaded);
+    EXPECT_FALSE(keys.interactable());
+    EXPECT_FALSE(h.press(keys));
+    EXPECT_EQ(h.ads.count(true), 1);
+    EXPECT_EQ(h.text("rez_win_ad_note"), "");
+    // The shown button hears nothing of it: an unloaded notice for it while it shows is ignored.
+    h.ad_event(x2_load, Ad_event::unloaded);
+    h.ad_event(Last_show(), Ad_event::show_complete, "completed");
+    EXPECT_EQ(D().rez_medals, 80);
+    h.ad_event(keys_load, Ad_event::loaded);
+    EXPECT_TRUE(keys.interactable()) << "the next advert came";
+}
+
 TEST_F(Adverts, AnswersAfterTheSceneIsGoneReachNobody) {
     Won();
     h.advance(1.1f);

@@ -7,6 +7,7 @@ import zlib from 'node:zlib';
 import * as esbuild from 'esbuild';
 import { fileURLToPath } from 'node:url';
 import { sizeReport } from './size_report.mjs';
+import { adsOptions, withAds } from './ads_page.mjs';
 import { buildVersion, listFiles, stampFiles, writeWorker } from './offline_worker.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -21,7 +22,10 @@ fs.rmSync(outDir, { recursive: true, force: true });
 fs.mkdirSync(outDir, { recursive: true });
 
 copy(path.join(root, 'web/manifest.webmanifest'), path.join(outDir, 'manifest.webmanifest'));
-fs.writeFileSync(path.join(outDir, 'index.html'), fs.readFileSync(path.join(root, 'web/index.html'), 'utf8'));
+// A publisher id in the environment turns the ad network on (tools/web/ads_page.mjs).
+const ads = adsOptions();
+fs.writeFileSync(path.join(outDir, 'index.html'), withAds(fs.readFileSync(path.join(root, 'web/index.html'), 'utf8'), ads));
+if (ads) console.log(`adverts: the web games ad placement API for ${ads.client}${ads.test ? ' in test mode' : ''}`);
 // One style sheet for the page: the base first, then each screen's sheet, then the layouts
 // for other screen shapes, which override them.
 const styleDir = path.join(root, 'web/styles');

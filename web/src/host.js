@@ -4,7 +4,7 @@ import createGameModule from '../game.js';
 import { PROTOCOL_VERSION, AppEvent } from './protocol.js';
 import { Mirror } from './mirror.js';
 import { Audio } from './audio.js';
-import { TestAds } from './ads.js';
+import { PlacementAds, TestAds, placementConfig } from './ads.js';
 import { TEXT_CODES, addTable, expectedLanguage, fetchTable, fetchText, textFile } from './texts.js';
 import { Layers } from './layers.js';
 import { Share, showNote } from './share.js';
@@ -246,10 +246,18 @@ async function boot() {
   let flush = () => {};
   // Answers of the device services reach the game after the call that asked has returned.
   const later = (fn) => queueMicrotask(() => { if (running) { fn(); flush(); } });
-  const ads = new TestAds({
+  // The ad network's adverts when the page build named a publisher; the test provider otherwise.
+  const adAnswers = {
     answer: (id, kind, unit, a, b) => later(() => module.adEvent(id, kind, unit, a, b)),
     mute: (on) => audio.mute(on),
-  });
+  };
+  const placement = placementConfig();
+  // The ad network's scripts change over time: what the page's policy refuses them is said in
+  // the console, for the owner trying the network's test mode.
+  if (placement) document.addEventListener('securitypolicyviolation', (e) => console.warn(`policy refused ${e.effectiveDirective} ${e.blockedURI}`));
+  const ads = placement
+    ? new PlacementAds({ ...adAnswers, ...placement, nonce: document.querySelector('script[nonce]')?.nonce || '' })
+    : new TestAds(adAnswers);
   const share = new Share({
     report: (focused) => later(() => module.appEvent(AppEvent.focus, focused)),
     note: showNote,

@@ -216,7 +216,7 @@ void app_event(int kind, bool value) {
 // An answer of the advertising service: request id, kind (Ad_event), unit, and the error kind
 // and message, or how a shown video ended.
 void ad_event(int id, int kind, const std::string& unit, const std::string& a, const std::string& b) {
-    if (!game || kind < 0 || kind > int(Ad_event::show_complete)) return;
+    if (!game || kind < 0 || kind > int(Ad_event::unloaded)) return;
     game->engine.deliver([&] { game->ads.deliver(id, Ad_event(kind), unit, a, b); });
 }
 std::string take_changes() { return game ? game->engine.take_changes_json() : "[]"; }
