@@ -31,7 +31,12 @@ if (ads) console.log(`adverts: the web games ad placement API for ${ads.client}$
 const styleDir = path.join(root, 'web/styles');
 const last = ['layouts.css'];
 const sheets = ['base.css', ...fs.readdirSync(styleDir).filter((f) => f.endsWith('.css') && f !== 'base.css' && !last.includes(f)).sort(), ...last];
-fs.writeFileSync(path.join(outDir, 'style.css'), sheets.map((f) => fs.readFileSync(path.join(styleDir, f), 'utf8')).join('\n'));
+// Each exact widget name becomes a class the page gives the widget beside its name (`n-NAME`):
+// Chromium matches rules by class in a bucket of their own, while every rule keyed by an
+// attribute's value is tried on every element that has the attribute, and a tap's style work
+// is mostly that matching. The sheets themselves keep the names.
+const byClass = (css) => css.replace(/\[data-node="([^"]+)"\]/g, (m, name) => '.n-' + name.replace(/[^\w-]/g, (c) => '\\' + c));
+fs.writeFileSync(path.join(outDir, 'style.css'), byClass(sheets.map((f) => fs.readFileSync(path.join(styleDir, f), 'utf8')).join('\n')));
 // The page's modules as one file under the name of the one the page loads: a return visit then
 // reads and runs one script instead of a graph of thirteen. The game's module stays a file of
 // its own; workers are their own scripts and are copied as they are.

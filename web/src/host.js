@@ -139,27 +139,33 @@ function storedRecord() {
   try { return localStorage.getItem('Save'); } catch (e) { return null; }
 }
 
+// A page element named as the game's widgets are, for the style sheet.
+function nodeName(el, name) {
+  el.dataset.node = name;
+  el.className = 'n-' + name;
+}
+
 // The notice of a tab whose game is open in another tab, in the player's language, with the
 // offer to play here instead. It belongs to the page, not to a game: none runs meanwhile.
 function elsewhereNotice(texts, onPlayHere) {
   const notice = document.createElement('div');
-  notice.dataset.node = 'tab_elsewhere';
+  nodeName(notice, 'tab_elsewhere');
   notice.setAttribute('role', 'dialog');
   notice.setAttribute('aria-modal', 'true');
   notice.setAttribute('aria-labelledby', 'tab-elsewhere-title');
   const box = document.createElement('div');
-  box.dataset.node = 'tab_elsewhere_box';
+  nodeName(box, 'tab_elsewhere_box');
   box.dir = 'auto';
   const title = document.createElement('h1');
   title.id = 'tab-elsewhere-title';
-  title.dataset.node = 'title';
+  nodeName(title, 'title');
   title.textContent = texts.title;
   const info = document.createElement('p');
-  info.dataset.node = 'info';
+  nodeName(info, 'info');
   info.textContent = texts.info;
   const button = document.createElement('button');
   button.type = 'button';
-  button.dataset.node = 'tab_play_here';
+  nodeName(button, 'tab_play_here');
   button.textContent = texts.button;
   button.addEventListener('click', () => {
     button.disabled = true;  // one hand-over, however many taps

@@ -94,6 +94,7 @@ export class Mirror {
   create(id, parentId, name, parts) {
     const el = document.createElement('div');
     el.dataset.node = name;
+    el.className = 'n-' + name;  // the built style sheet finds widgets by this class
     el.dataset.id = id;
     const node = { el, text: null, img: null, picture: '', finding: Boolean(parts & Part.finding) };
     if (parts & Part.image) {
