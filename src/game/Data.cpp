@@ -367,6 +367,10 @@ void Data::Save_data() {
     if (scene_num == 1 && Inter::S) Inter::S->Store_game();
 }
 
+void Data::Store_as_played() {
+    if (store_as_played) Save_data();
+}
+
 void Data::Tell_storage_refused() {
     if (!storage_refused || storage_refused_told || telling_) return;
     telling_ = true;

@@ -93,6 +93,11 @@ public:
     void New_Missions();
     void Load_data();
     void Save_data();
+    // The game as it stands goes into the store after every action spent, purchase and night,
+    // so a page that is killed (no store moment of its own) goes on from its last action.
+    void Store_as_played();
+    // Off only in tools whose games are never resumed (the simulator and its benchmark).
+    static inline bool store_as_played = true;
 
     // ---- Helpers ----
     static std::string Num(double a);

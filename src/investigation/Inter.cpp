@@ -56,6 +56,7 @@ Routine Inter::After_Start() {
         save->start_message = true;
         if (guide && guide->Due()) start_routine(Guide_after_welcome());
     }
+    data->Store_as_played();
 }
 
 Routine Inter::Guide_after_welcome() {
@@ -189,6 +190,7 @@ void Inter::Skip() {
         return;
     }
     start_routine(New_day());
+    data->Store_as_played();  // the day's end: the night goes on from here after a crash
 }
 
 void Inter::Bed_answer(bool sleep) {
@@ -232,6 +234,7 @@ Routine Inter::Night(int step, float left) {
     }
     Kill();
     Exam_win_lose();
+    data->Store_as_played();
 }
 
 void Inter::Daybreak() {
@@ -261,6 +264,7 @@ void Inter::Buy_action() {
     data->actions_last += 1;
     data->actions_buy += 1;
     Up_main_char();
+    data->Store_as_played();
 }
 
 std::string Inter::Avatar_gen(bool man) {

@@ -188,4 +188,5 @@ void Inter::Suspected_pl_change() {
     sus_chose_now->suspected_pl += 1;
     if (sus_chose_now->suspected_pl >= 4) sus_chose_now->suspected_pl = 0;
     Open_sus_info(sus_chose_now);
+    data->Store_as_played();  // the player's own notes are kept as an action is
 }

@@ -21,6 +21,7 @@ void Inter::Use_skill(int skill_num, Suspect* sus) {
     Up_main_char();
     Up_skills();
     data->skill_use_bool = false;
+    data->Store_as_played();
 }
 
 void Inter::Arrest(Suspect& p) {

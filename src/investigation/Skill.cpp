@@ -25,6 +25,7 @@ void Skill::Use() {
             data.skill_quan[k] += 1;
             Up_win();
             inter.Up_main_char();
+            data.Store_as_played();
         } else {
             data.sound_error.play();
         }
@@ -90,6 +91,7 @@ void Skill::Observation() {
     if (!result) data.Info_win(Txt::wrd[5], Txt::wrd[8]);
     inter.Up_main_char();
     Up_win();
+    data.Store_as_played();
 }
 
 void Skill::Experts() {
@@ -126,6 +128,7 @@ void Skill::Experts() {
     if (!result) data.Info_win(Txt::wrd[5], Txt::wrd[12]);
     inter.Up_main_char();
     Up_win();
+    data.Store_as_played();
 }
 
 bool Skill::Up_to_date() const {

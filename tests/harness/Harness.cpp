@@ -47,6 +47,7 @@ void Scripted_files::finish() {
 
 void Harness::Reset_statics() {
     Data::Reset_choice();
+    Data::store_as_played = true;  // as the page plays (the simulator's table turns it off)
     Main_screen::case_link_read = false;
 }
 

@@ -2,6 +2,7 @@
 // on with the very draws it would have made.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "game/Data.h"
@@ -40,6 +41,62 @@ void Afternoon(Page& p) {
     if (p.h->shown("bed_confirm")) p.h->press("bed_confirm_yes");  // actions left: the bed asks first
     p.h->advance(4.0f);
     p.Close_windows();
+}
+
+// A page killed with no store moment of its own (a crashed renderer, a tab swiped away) goes
+// on from its last action: each step below is the last before the kill once.
+TEST(Resume, AKilledPageGoesOnFromItsLastAction) {
+    struct Step {
+        const char* what;
+        std::function<void(Page&)> act;
+    };
+    const Step steps[] = {
+        {"the opening murder", [](Page&) {}},
+        {"a poll on a person", [](Page& p) {
+             p.Close_windows();
+             p.Skill(0);
+             p.Tap_card(1);
+         }},
+        {"a player's note", [](Page& p) {
+             p.Close_windows();
+             p.Tap_card(2);
+             p.h->press("sus_win_suspective_pl_im");
+         }},
+        {"a search from a dossier", [](Page& p) { p.h->press("sus_win_skill[1]"); }},
+        {"observation", [](Page& p) {
+             p.Close_windows();
+             p.h->press("sus_win_close");
+             p.Skill(2);
+         }},
+        {"an action bought", [](Page& p) {
+             p.Close_windows();
+             p.h->press("main_action_buy");
+         }},
+        {"a skill use bought", [](Page& p) {
+             Data::S->skill_quan[3] = 0;  // as if used up
+             p.Skill(3);
+         }},
+        {"the bed", [](Page& p) {
+             p.h->press("main_bed");
+             if (p.h->shown("bed_confirm")) p.h->press("bed_confirm_yes");  // actions left: the bed asks first
+         }},
+        {"the night's murder", [](Page& p) { p.h->advance(3.6f); }},
+    };
+    for (std::size_t last = 0; last < std::size(steps); ++last) {
+        SCOPED_TRACE(steps[last].what);
+        Page p;
+        p.store["Skill_hint"] = "12";
+        p.Open();
+        p.Start_mission(0);
+        for (std::size_t i = 0; i <= last; ++i) steps[i].act(p);
+        const std::string at_last = p.State();
+        p.h->advance(0.5f);  // a moment passes (in the night too): nothing is stored for it
+        p.Open();  // killed: the page is gone without a word
+        ASSERT_TRUE(p.h->shown("continue_btn"));
+        p.h->press("continue_btn");
+        ASSERT_NE(Inter::S, nullptr);
+        EXPECT_EQ(p.State(), at_last);
+    }
 }
 
 TEST(Resume, AGameStoppedInTheNightGoesOnToTheSameEnd) {

@@ -27,6 +27,9 @@ std::string record_text(const Setting& s) {
 }  // namespace
 
 Table::Table() : prefs_(memory(backend_)), engine_(Services{&rng_, &prefs_, &app_}) {
+    // The bot's games are never resumed: the page's store after every action would be nine
+    // tenths of their time (bench_startup prints what one store costs).
+    Data::store_as_played = false;
     register_scenes(engine_);
     prefs_.set_string(pref_keys::land_code, "en");
     Data::Build_mission_tables();
