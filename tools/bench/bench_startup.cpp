@@ -50,6 +50,16 @@ void BM_StoreRunningGame(benchmark::State& state) {
     state.counters["bytes"] = double(h.prefs.get_string("Game").size());
 }
 
+// What an action spent in a game of mission 30 adds: the record and the running game stored.
+void BM_StoreAtAnAction(benchmark::State& state) {
+    Harness h(1);
+    Data::miss_play_num = 29;
+    h.load("Game");
+    h.advance(0.2f);
+    for (auto _ : state) Data::S->Store_as_played();
+    state.counters["bytes"] = double(h.prefs.get_string("Game").size() + h.prefs.get_string("Save").size());
+}
+
 void BM_ReadStoredGame(benchmark::State& state) {
     Harness h(1);
     Data::miss_play_num = 29;
@@ -78,5 +88,6 @@ BENCHMARK(BM_GameStartMission30WithPageBatch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameTeardown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuStart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreRunningGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreAtAnAction)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadStoredGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
