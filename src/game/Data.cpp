@@ -139,7 +139,10 @@ bool Data::Mission_open(const Save& s, int mission) {
     return mission == 0 || (mission > 0 && m - 1 < s.miss_rezult.size() && s.miss_rezult[m - 1] >= 1);
 }
 
-bool Data::House_open(const Save& s, const Case_code& c) { return c.type == 0 ? Mission_open(s, c.mission) : s.pl_level_open; }
+bool Data::House_open(const Save& s, const Case_code& c) {
+    if (c.daily >= 0) return true;  // the case of the day is everyone's; its record pays each date once
+    return c.type == 0 ? Mission_open(s, c.mission) : s.pl_level_open;
+}
 
 std::string Data::Not_continued(const Saved_game& g, const Save& s) {
     const Case_code& h = g.house;

@@ -10,6 +10,12 @@
 
 void Inter::Use_skill(int skill_num, Suspect* sus) {
     if (!sus || skill_num < 0 || skill_num > 4 || Refused()) return;
+    // There was an action and a use when the skill was chosen; a tap since (another skill while
+    // this one waits for its person) may have spent them.
+    if (data->actions_last < 1 || data->skill_quan[std::size_t(skill_num)] < 1) {
+        data->sound_error.play();
+        return;
+    }
     data->actions_last -= 1;
     data->skill_quan[std::size_t(skill_num)] -= 1;
     sus->skill_use[std::size_t(skill_num)] += 1;

@@ -96,6 +96,29 @@ TEST_F(Closed, AWaitingSkillCannotStrikeDuringANight) {
     EXPECT_EQ(h.sounds, std::vector<std::string>{"sound_error"});
 }
 
+// A skill that waits for its person had an action and a use when it was chosen; what is
+// spent while it waits (a tap under the list, natively) leaves it none, and the tap refuses.
+TEST_F(Closed, AWaitingSkillWhoseActionWasSpentMeanwhileRefuses) {
+    D().actions_last = 1;
+    h.press("skill[4]");  // the arrest waits for its target
+    ASSERT_TRUE(D().skill_use_bool);
+    h.press("skill[2]");  // observation spends the last action
+    Close_windows();
+    ASSERT_EQ(D().actions_last, 0);
+    const Snapshot before = Now();
+    h.sounds.clear();
+    Tap_card(3);
+    EXPECT_EQ(Now(), before);
+    EXPECT_FALSE(P(3).prison);
+    EXPECT_EQ(h.sounds, std::vector<std::string>{"sound_error"});
+    // Nor with the waiting skill's own stock gone.
+    D().actions_last = 2;
+    D().skill_quan[4] = 0;
+    const Snapshot empty = Now();
+    Tap_card(5);
+    EXPECT_EQ(Now(), empty);
+}
+
 TEST_F(Closed, AfterAWinEveryControlRefusesAndOnlyTheResultWindowLeaves) {
     P(3).prison = true;
     const int medal = D().save.medal;
