@@ -31,18 +31,23 @@ build/native/bh_sim --people 6 --killers 2 --diff 3 --games 200 --seed 1  # begi
 echo "== whole games per second, one core (figures only) =="
 build/native/bench_games --benchmark_min_time=0.5 2>/dev/null | grep -E "Benchmark|WholeGames" || true
 
-# The fuzz target for what the game reads from outside, for about a minute from the committed
-# seed corpus (new inputs go to a scratch folder, not into the repository).
+# The fuzz targets, for about a minute each from the committed seed corpora (new inputs go to a
+# scratch folder, not into the repository): what the game reads from outside, and the stored game.
 cmake --preset fuzz -DBH_WERROR=$werror >/dev/null
 cmake --build --preset fuzz
-echo "== fuzz: start settings, language code, stored record (about a minute) =="
 fuzz_scratch=$(mktemp -d)
 trap 'rm -rf "$fuzz_scratch"' EXIT
-build/fuzz/fuzz_start -max_total_time="${BH_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=4096 \
-  -artifact_prefix="$fuzz_scratch/" -print_final_stats=1 "$fuzz_scratch" tests/fuzz/corpus 2>"$fuzz_scratch/log" || {
-  tail -n 60 "$fuzz_scratch/log"; cp "$fuzz_scratch"/crash-* "$fuzz_scratch"/leak-* "$fuzz_scratch"/timeout-* . 2>/dev/null || true
-  echo "fuzz: a finding (the input is copied to the current folder)"; exit 1; }
-grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$fuzz_scratch/log"
+fuzz() {  # target, corpus, what it covers
+  echo "== fuzz: $3 (about a minute) =="
+  mkdir -p "$fuzz_scratch/$1"
+  build/fuzz/"$1" -max_total_time="${BH_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=4096 \
+    -artifact_prefix="$fuzz_scratch/" -print_final_stats=1 "$fuzz_scratch/$1" "$2" 2>"$fuzz_scratch/log" || {
+    tail -n 60 "$fuzz_scratch/log"; cp "$fuzz_scratch"/crash-* "$fuzz_scratch"/leak-* "$fuzz_scratch"/timeout-* . 2>/dev/null || true
+    echo "fuzz: a finding (the input is copied to the current folder)"; exit 1; }
+  grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$fuzz_scratch/log"
+}
+fuzz fuzz_start tests/fuzz/corpus "start settings, language code, stored record"
+fuzz fuzz_game tests/fuzz/corpus_game "the stored game: games played, stored and read back; stored texts"
 
 scripts/build_web.sh
 echo "== start-up of the browser build, game.wasm under Node (figures only) =="

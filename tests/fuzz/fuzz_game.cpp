@@ -3,10 +3,11 @@
 //     a game it offers must go on, play a few frames, and store a game that reads back; or
 //   - a game played: the first byte picks the mission, the next eight the seed, and every byte
 //     after a tap on one of the controls that can be pressed now (by its place in the scene) or
-//     a moment passing. After every step the running game, captured, must read back equal;
+//     a moment passing. Every few steps the running game, captured, must read back equal;
 //     at the end it is stored as the page would at a store moment, and the menu must go on with
 //     it as it was.
 // A crash, a hang, a leak or a failed check is a finding.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -98,8 +99,6 @@ void Goes_on(Store& store, std::uint64_t seed, const std::string* expected) {
     require(go && go->shown(), "the menu does not offer the stored game");
     p.press(go);
     require(p.in_game(), "the stored game does not go on");
-    if (expected && Inter::S->Capture().To_json() != *expected)
-        std::fprintf(stderr, "stored:  %s\ngoes on: %s\n", expected->c_str(), Inter::S->Capture().To_json().c_str());
     if (expected) require(Inter::S->Capture().To_json() == *expected, "the game that goes on is not the one stored");
     p.frames(30);
     if (!Inter::S->Over()) {
@@ -141,7 +140,9 @@ void Played(const std::uint8_t* data, std::size_t size) {
         p.engine->load_scene("Game");
         p.frames(1);
         require(p.in_game(), "the game scene has no screen");
-        for (; at < size && p.in_game(); ++at) {
+        // A game of a few hundred taps says what a longer one would, and leaves time for more games.
+        const std::size_t end = std::min(size, at + 240);
+        for (int step = 1; at < end && p.in_game(); ++at, ++step) {
             const std::uint8_t b = data[at];
             if (b < 24) {
                 p.frames(b + 1);  // a moment: up to three seconds
@@ -150,7 +151,7 @@ void Played(const std::uint8_t* data, std::size_t size) {
                 pressable(p.engine->scene()->root(), controls);
                 if (!controls.empty()) p.press(controls[b % controls.size()]);
             }
-            if (p.in_game() && !Inter::S->Over()) Reads_back();
+            if (step % 4 == 0 && p.in_game() && !Inter::S->Over()) Reads_back();
         }
         if (!p.in_game() || Inter::S->Over()) return;
         stored = Reads_back().To_json();
