@@ -88,8 +88,10 @@ test('the note right after a skip, on a phone, in English', async () => {
   await ready(page);
   await node(page, 'rez_win_x2_ad').click();
   await page.locator('.bh-ad').waitFor({ state: 'detached' });
-  await page.locator('[data-node="rez_win_ad_note"]', { hasText: 'skipped' }).waitFor();
-  await shot(page, 'adverts-skipped-phone-en');
+  await page.locator('[data-node="rez_win_ad_note"]', { hasText: 'skipped' }).waitFor({ timeout: 1000 }).catch(() => {});
+  await shot(page, 'adverts-skipped-phone-en');  // the next video comes a second later
+  await ready(page);
+  assert.equal((await notes(page))[0], 'Video skipped: nothing was added.');
   await context.close();
 });
 
@@ -124,12 +126,14 @@ test('the note after a skip in German', async () => {
     await closeTop(page);
   }
   await node(page, 'rez_win').waitFor();
+  await recordNotes(page);
   await ready(page);
   await node(page, 'rez_win_x2_ad').click();
   await page.locator('.bh-ad').waitFor({ state: 'detached' });
-  await page.locator('[data-node="rez_win_ad_note"]', { hasText: 'übersprungen' }).waitFor();
-  assert.equal(await note(page), 'Video übersprungen: Es wurde nichts hinzugefügt.');
+  await page.locator('[data-node="rez_win_ad_note"]', { hasText: 'übersprungen' }).waitFor({ timeout: 1000 }).catch(() => {});
   await shot(page, 'adverts-skipped-phone-de');
+  await ready(page);
+  assert.deepEqual(await notes(page), ['Video übersprungen: Es wurde nichts hinzugefügt.', 'Ein neues Video ist bereit.']);
   await context.close();
 });
 
