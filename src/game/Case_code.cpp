@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/Settings.h"
 #include "game/Daily.h"
 
 namespace {
@@ -118,6 +119,13 @@ std::string Case_code::Text() const {
     }
     body += "-" + base32(seed, 4);
     return body + check_symbol(body);
+}
+
+std::string Case_code::Link(std::string_view page) const {
+    // Outside input: only a plain web address of reasonable length stands for the page.
+    const bool web_address = (page.rfind("https://", 0) == 0 || page.rfind("http://", 0) == 0) && page.size() <= 200 &&
+                             page.find_first_of(" \t\r\n?#\"<>") == std::string_view::npos;
+    return std::string(web_address ? page : std::string_view(settings::play_page)) + "?case=" + Text();
 }
 
 std::optional<Case_code> Case_code::Read(std::string_view text) {

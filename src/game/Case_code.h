@@ -28,6 +28,10 @@ struct Case_code {
     // own-game settings the panel cannot make, or a wrong check symbol.
     static std::optional<Case_code> Read(std::string_view text);
 
+    // The address that opens this house: the page the game runs in (`page`, the page's own
+    // address when it is a plain web address) or the game's page, with "?case=CODE".
+    std::string Link(std::string_view page) const;
+
     // The same house: a mission's size comes with the mission, so only an own game's settings count.
     friend bool operator==(const Case_code& a, const Case_code& b) {
         if (a.type != b.type || a.seed != b.seed || a.daily != b.daily) return false;

@@ -68,6 +68,7 @@ void Data::Reset_choice() {
     game_seed = 0;
     next_seed.reset();
     challenge = false;
+    daily = -1;
     resume.reset();
 }
 
@@ -129,6 +130,7 @@ Case_code Data::Chosen_house() {
     c.diff = diff;
     c.no_day_limit = no_day_limit;
     c.seed = game_seed;
+    c.daily = type == 0 ? -1 : daily;
     return c;
 }
 
@@ -184,6 +186,7 @@ void Data::Set_up_game() {
         diff = h.diff;
         no_day_limit = h.no_day_limit;
         game_seed = h.seed;
+        daily = h.daily;
         // What the stored game says of itself is not trusted for rewards: a house this record
         // has not opened is a challenge, whatever the text claims.
         challenge = resume->challenge || !House_open(save, h);

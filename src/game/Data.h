@@ -43,6 +43,7 @@ public:
     static inline std::uint64_t game_seed = 0;
     static inline std::optional<std::uint64_t> next_seed;  // the seed of the next game, when chosen (a shared case)
     static inline bool challenge = false;       // a shared case played without campaign rewards or stars
+    static inline int daily = -1;               // a case of the day: its date (days since 1970), else -1
     static inline std::optional<Saved_game> resume;  // the stored game the next game scene goes on with
     static inline const std::array<int, 1> shop_price{150};
     static inline const std::array<int, 5> skill_price{15, 20, 15, 25, 100};

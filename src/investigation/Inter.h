@@ -12,6 +12,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Sound.h"
 
+class Daily_card;
 class Guide;
 class Node;
 class Skill;
@@ -106,8 +107,11 @@ public:
     Node* rez_win_mission = nullptr;     // "Mission 12" or "Own game"
     Node* rez_win_days = nullptr;        // "Solved on day 3" or "Not solved"
     Node* rez_win_case_code = nullptr;   // "Case code: M12-7K3Q9"
-    Node* rez_win_challenge = nullptr;   // a shared case played without rewards says so
+    Node* rez_win_challenge = nullptr;   // a shared case played without rewards says so, and so does practice
     Node* rez_win_ad_note = nullptr;     // why a reward video cannot be watched now
+    Node* rez_win_streak = nullptr;      // a case of the day's first game: the streak it made
+    Node* daily_share_pan = nullptr;     // a case of the day's result as it is shared
+    Daily_card* daily_share_card = nullptr;
     Template case_file_template;
 
     Template detect_win_template;
@@ -176,8 +180,14 @@ public:
     void Menu_confirm_open();
     void Menu_confirm_close();
     void Open_case_file();
-    // The text shared with the result: an invitation with the case code and a link to its house.
+    // The text shared with the result: an invitation with the case code and a link to its house;
+    // for a case of the day, its date, verdict, stars and streak.
     std::string Case_invitation() const;
+    // A case of the day's result shared: the card, which shows nothing of who did it, over the
+    // result window, until the player closes it.
+    void Open_daily_card();
+    void Close_daily_card();
+    bool Daily_practice() const { return daily_practice_; }
     bool Over() const { return over_; }
     // While a night runs or once the game is decided the day's controls are closed: true then,
     // after playing the refusal sound. The page makes them unreachable; this is the second line.
@@ -192,6 +202,7 @@ private:
     Suspect& person(int num) const;
     static void Mask(Node* mask, const Suspect& s, const std::string& dead, const std::string& arrested);
     void Show_house();  // the case code, and what a challenge does not pay
+    void Daily_verdict(int rezult);  // a case of the day's first game keeps its verdict; any other is practice
 
     // The night in steps, so that a stored night goes on where it stood.
     enum Night_step { day_time = 0, dusk = 1, after_daybreak = 2 };
@@ -213,6 +224,9 @@ private:
     bool over_ = false;  // the result window is up: the day and the skills are done
     int rez_medals_paid_ = 0;  // the part of the reward already in the record
     int rez_keys_paid_ = 0;
+    bool daily_counted_ = false;   // this game gave its date's verdict
+    bool daily_practice_ = false;  // a case of the day already decided: no rewards
+    int daily_rezult_ = 0;         // this game's verdict, as the record keeps one
     bool opened_ = false;      // the opening murder has happened
     int night_step_ = day_time;
     double night_until_ = 0;   // scene time at which the current night step ends

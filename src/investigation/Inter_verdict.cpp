@@ -1,7 +1,8 @@
 // The end of a game: the investigation panel, the verdict, the result window and its reward.
 #include "game/Currency.h"
 #include "base/Pref_keys.h"
-#include "base/Settings.h"
+#include "game/Daily.h"
+#include "game/Daily_card.h"
 #include "game/Data.h"
 #include "investigation/Case_file.h"
 #include "investigation/Inter.h"
@@ -73,30 +74,76 @@ void Inter::Win() {
             save->miss_rezult[std::size_t(Data::miss_play_num)] = stars;
         Data::miss_open_rezult = true;
     }
+    Daily_verdict(stars);
     Show_house();
     Pay_result();
 }
 
+void Inter::Daily_verdict(int rezult) {
+    if (Data::daily < 0) return;
+    daily_rezult_ = rezult;
+    if (Data::challenge) return;  // another date's case, played as a challenge: not this player's
+    daily_counted_ = daily::Decide(*save, Data::daily, rezult, data->day);
+    daily_practice_ = !daily_counted_;
+    if (daily_counted_) {
+        // The record has the date's verdict at once: a reload or another tab cannot play it again.
+        data->Save_data();
+        return;
+    }
+    data->rez_medals = data->rez_keys = 0;
+    if (rez_win_medals) rez_win_medals->set_text(Data::Num(0));
+    if (rez_win_keys) rez_win_keys->set_text(Data::Num(0));
+    rez_win_x2_but->set_active(false);
+    rez_win_med_return_obj->set_active(false);
+}
+
 void Inter::Show_house() {
     const Case_code house = data->House();
+    const bool won = data->Last_crim() <= 0;
     if (rez_win_mission)
-        rez_win_mission->set_text(house.type == 0 ? Txt::Format(Txt::house[25], {std::to_string(house.mission + 1)})
-                                                  : std::string(Txt::house[26]));
-    if (rez_win_days)
-        rez_win_days->set_text(data->Last_crim() <= 0 ? Txt::Format(Txt::house[27], {std::to_string(data->day)})
-                                                      : std::string(Txt::house[28]));
+        rez_win_mission->set_text(house.daily >= 0 ? Txt::Format(Txt::house[92], {daily::Date_text(house.daily)})
+                                  : house.type == 0 ? Txt::Format(Txt::house[25], {std::to_string(house.mission + 1)})
+                                                    : std::string(Txt::house[26]));
+    if (rez_win_days) {
+        if (house.daily >= 0)
+            rez_win_days->set_text(daily::Verdict_text(house.daily, daily::Entry{house.daily, won ? daily_rezult_ : 0, data->day}));
+        else
+            rez_win_days->set_text(won ? Txt::Format(Txt::house[27], {std::to_string(data->day)}) : std::string(Txt::house[28]));
+    }
     if (rez_win_case_code) rez_win_case_code->set_text(Txt::Format(Txt::house[15], {house.Text()}));
-    if (rez_win_challenge) rez_win_challenge->set_active(Data::challenge);
+    if (rez_win_challenge) {
+        rez_win_challenge->set_active(Data::challenge || daily_practice_);
+        rez_win_challenge->set_text(daily_practice_ ? Txt::house[106] : Txt::house[23]);
+    }
+    if (rez_win_streak) {
+        rez_win_streak->set_active(daily_counted_);
+        if (daily_counted_) rez_win_streak->set_text(Txt::Format(Txt::house[97], {std::to_string(daily::Streak(*save, house.daily))}));
+    }
 }
 
 std::string Inter::Case_invitation() const {
-    const std::string code = data->House().Text();
+    const Case_code house = data->House();
+    if (house.daily >= 0) {
+        const daily::Entry shown{house.daily, data->Last_crim() <= 0 ? daily_rezult_ : 0, data->day};
+        const int streak = daily_counted_ ? daily::Streak(*save, house.daily) : -1;
+        return daily::Share_text(house.daily, shown, streak, daily_practice_, house.Link(engine().app().launch_parameter("page")));
+    }
     // The page's own address when it runs in one, so the link opens this very game.
-    std::string page = engine().app().launch_parameter("page");
-    const bool web_address = (page.rfind("https://", 0) == 0 || page.rfind("http://", 0) == 0) && page.size() <= 200 &&
-                             page.find_first_of(" \t\r\n?#\"<>") == std::string::npos;
-    if (!web_address) page = settings::play_page;
-    return Txt::Format(Txt::house[29], {code}) + "\n" + page + "?case=" + code;
+    return Txt::Format(Txt::house[29], {house.Text()}) + "\n" + house.Link(engine().app().launch_parameter("page"));
+}
+
+void Inter::Open_daily_card() {
+    if (!daily_share_pan || Data::daily < 0) return;
+    data->sound_list.play();
+    daily_share_pan->set_active(true);  // builds the card the first time
+    if (daily_share_card)
+        daily_share_card->Fill(*save, Data::daily, Data::daily,
+                               daily::Entry{Data::daily, data->Last_crim() <= 0 ? daily_rezult_ : 0, data->day}, daily_practice_);
+}
+
+void Inter::Close_daily_card() {
+    data->sound_list.play();
+    if (daily_share_pan) daily_share_pan->set_active(false);
 }
 
 void Inter::Open_case_file() {
@@ -138,6 +185,7 @@ void Inter::Lose() {
     } else if (Data::type == 0) {
         Data::miss_open_rezult = true;
     }
+    Daily_verdict(daily::lost);
     Show_house();
     Pay_result();
 }
@@ -182,6 +230,8 @@ void Inter::Menu_after_rez() {
 void Inter::Menu() {
     // After a decided game only the result window leaves, with the reward.
     if (Refused()) return;
+    // Giving up a case of the day's first game is its verdict: lost.
+    if (Data::daily >= 0 && !Data::challenge) daily::Decide(*save, Data::daily, daily::lost, data->day);
     data->Save_data();
     // Leaving is the player's choice to give the case up, as the question says; only a game
     // cut short by the phone is kept to go on with.

@@ -4,6 +4,8 @@
 
 #include "base/Pref_keys.h"
 #include "base/Settings.h"
+#include "game/Daily.h"
+#include "game/Daily_card.h"
 #include "game/Data.h"
 #include "game/Wiki.h"
 #include "platform/Engine.h"
@@ -35,7 +37,10 @@ void Main_screen::start() {
     if (land_pan) land_pan->set_label(language);  // the list is named by the language it shows
     S = this;
     Up_price_tag();
+    daily_today = daily::Today(engine().app().local_time());
     Check_stored_game();
+    Settle_daily();
+    Up_daily();
     Read_case_link();
 }
 
@@ -56,8 +61,9 @@ void Main_screen::Check_stored_game() {
     if (continue_txt && stored_game) {
         const Case_code& h = stored_game->house;
         const std::string day = std::to_string(stored_game->day);
-        continue_txt->set_text(h.type == 0 ? Txt::Format(Txt::house[1], {std::to_string(h.mission + 1), day})
-                                           : Txt::Format(Txt::house[2], {day}));
+        continue_txt->set_text(h.type == 0    ? Txt::Format(Txt::house[1], {std::to_string(h.mission + 1), day})
+                               : h.daily >= 0 ? Txt::Format(Txt::house[93], {day})
+                                              : Txt::Format(Txt::house[2], {day}));
     }
 }
 
@@ -71,6 +77,7 @@ void Main_screen::Continue() {
     Data::crim_quan = h.crim_quan;
     Data::diff = h.diff;
     Data::no_day_limit = h.no_day_limit;
+    Data::daily = h.daily;
     Data::resume = std::move(stored_game);
     stored_game.reset();
     data->Save_data();
@@ -89,6 +96,7 @@ void Main_screen::Before_new_game(std::function<void()> start) {
 
 void Main_screen::New_game(std::function<void()> choose) {
     Before_new_game([this, choose = std::move(choose)] {
+        Data::daily = -1;
         choose();
         Data::challenge = false;
         Data::next_seed.reset();
@@ -97,6 +105,12 @@ void Main_screen::New_game(std::function<void()> choose) {
 }
 
 void Main_screen::Discard_yes() {
+    // Closing a case of the day for good gives it up, as leaving it through the game's menu does.
+    if (stored_game && stored_game->house.daily >= 0 && !stored_game->challenge && save &&
+        daily::Decide(*save, stored_game->house.daily, daily::lost, stored_game->day)) {
+        if (data) data->Save_data();
+        Up_daily();
+    }
     engine().prefs().remove(pref_keys::game);
     stored_game.reset();
     if (continue_btn) continue_btn->set_active(false);
@@ -127,6 +141,19 @@ void Main_screen::Read_case_link() {
     }
     const Case_code& c = *offered_case_;
     if (case_pan) case_pan->set_active(true);
+    if (c.daily >= 0) {
+        if (case_pan_info)
+            case_pan_info->set_text(Txt::Format(Txt::house[92], {daily::Date_text(c.daily)}) + "\n" + daily::House_text(c.daily));
+        // Today's counts as the player's own case of the day; a date played is practice, any
+        // other date a challenge.
+        const auto e = save ? daily::Find(*save, c.daily) : std::nullopt;
+        const bool played = e && e->rezult != daily::begun;
+        if (case_pan_note) {
+            case_pan_note->set_active(played || c.daily != daily_today);
+            case_pan_note->set_text(played ? Txt::house[106] : Txt::house[108]);
+        }
+        return;
+    }
     if (case_pan_info)
         case_pan_info->set_text(
             c.type == 0 ? Txt::Format(Txt::house[17], {std::to_string(c.mission + 1), std::to_string(Data::miss_sus_quan[std::size_t(c.mission)]),
@@ -144,9 +171,22 @@ void Main_screen::Case_play() {
     const Case_code c = *offered_case_;
     if (case_pan) case_pan->set_active(false);
     data->sound_list.play();
+    if (c.daily >= 0) {
+        const auto e = save ? daily::Find(*save, c.daily) : std::nullopt;
+        if (c.daily == daily_today || (e && e->rezult != daily::begun)) {
+            Play_daily(c.daily);
+        } else {
+            Before_new_game([this, c] {
+                Choose_daily(c.daily, true);
+                Start_chosen_game();
+            });
+        }
+        return;
+    }
     Before_new_game([this, c] {
         // The same house as the sharer's: their mission or settings, their seed.
         Data::type = c.type;
+        Data::daily = -1;
         if (c.type == 0) {
             Data::miss_play_num = c.mission;
         } else {
@@ -171,6 +211,101 @@ void Main_screen::Start_chosen_game() {
     if (data) data->Save_data();
     if (load_screen) load_screen->set_active(true);
     engine().load_scene("Game");
+}
+
+// ---------------------------------------------------------------- the case of the day
+
+void Main_screen::Choose_daily(int day, bool challenge) {
+    const Case_code h = daily::House(day);
+    Data::type = 1;
+    Data::sus_quan = h.sus_quan;
+    Data::crim_quan = h.crim_quan;
+    Data::diff = h.diff;
+    Data::no_day_limit = h.no_day_limit;
+    Data::daily = day;
+    Data::next_seed = h.seed;
+    Data::challenge = challenge;
+}
+
+void Main_screen::Play_daily(int day) {
+    if (!save || !data) return;
+    const auto e = daily::Find(*save, day);
+    if (e && e->rezult == daily::begun && stored_game && stored_game->house.daily == day) {
+        Continue();
+        return;
+    }
+    if (daily_pan) daily_pan->set_active(false);
+    data->sound_list.play();
+    Before_new_game([this, day] {
+        Choose_daily(day, false);
+        // Kept before the house is seen: the first game of the date is the one that counts.
+        daily::Begin(*save, day);
+        Start_chosen_game();
+    });
+}
+
+void Main_screen::Settle_daily() {
+    if (!save) return;
+    bool changed = false;
+    for (const daily::Entry& e : daily::Entries(*save)) {
+        if (e.rezult != daily::begun || e.day >= daily_today) continue;
+        if (stored_game && stored_game->house.daily == e.day) continue;  // still to go on with
+        changed |= daily::Decide(*save, e.day, daily::lost, 1);
+    }
+    if (changed && data) data->Save_data();
+}
+
+void Main_screen::Daily_play() { Play_daily(daily_today); }
+
+void Main_screen::Daily_open() {
+    if (data) data->sound_list_long.play();
+    daily_today = daily::Today(engine().app().local_time());  // the menu may have stood past midnight
+    if (daily_pan) daily_pan->set_active(true);  // the card is built from here on
+    Up_daily();
+}
+
+void Main_screen::Daily_close() {
+    if (data) data->sound_list.play();
+    if (daily_pan) daily_pan->set_active(false);
+}
+
+void Main_screen::Up_daily() {
+    if (!save) return;
+    const int today = daily_today;
+    const auto e = daily::Find(*save, today);
+    const int streak = daily::Streak(*save, today);
+    const bool decided = e && e->rezult != daily::begun;
+    const std::string date = daily::Date_text(today);
+    if (daily_btn_txt) daily_btn_txt->set_text(date + " \u00b7 " + daily::Verdict_text(today, e, true));
+    const int won = e && e->rezult >= 1 ? e->rezult : 0;
+    for (std::size_t i = 0; i < daily_btn_stars.size(); ++i)
+        if (daily_btn_stars[i]) {
+            daily_btn_stars[i]->set_active(won > 0);
+            daily_btn_stars[i]->set_image_color(int(i) < won ? colors::white : (data ? data->deact : colors::white));
+        }
+    if (daily_btn_streak) daily_btn_streak->set_active(streak > 0);
+    if (daily_btn_streak_txt) daily_btn_streak_txt->set_text(std::to_string(streak));
+    if (daily_btn)
+        daily_btn->set_label(std::string(Txt::house[90]) + ". " + daily::Spoken(today, e, today) + ". " +
+                             Txt::Format(Txt::house[97], {std::to_string(streak)}));
+
+    if (!daily_card || !daily_pan || !daily_pan->active()) return;
+    daily_card->Fill(*save, today, today);
+    const bool stored = e && e->rezult == daily::begun && stored_game && stored_game->house.daily == today;
+    if (daily_play_btn) daily_play_btn->set_text(decided ? Txt::house[105] : stored ? Txt::house[0] : Txt::house[20]);
+    if (daily_note) {
+        daily_note->set_active(decided);
+        daily_note->set_text(Txt::house[106]);
+    }
+    if (daily_share_btn) daily_share_btn->set_active(decided);
+}
+
+std::string Main_screen::Daily_share_text() const {
+    if (!save) return {};
+    const auto e = daily::Find(*save, daily_today);
+    if (!e) return {};
+    return daily::Share_text(daily_today, *e, daily::Streak(*save, daily_today), false,
+                             daily::House(daily_today).Link(engine().app().launch_parameter("page")));
 }
 
 void Main_screen::Detect_language() {

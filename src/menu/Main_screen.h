@@ -1,6 +1,7 @@
 // The menu scene's controller: prepares the menu at every start and hosts its entry points.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/Node.h"
 
 class Data;
+class Daily_card;
 class Node;
 struct Save;
 
@@ -44,6 +46,19 @@ public:
     Node* case_pan = nullptr;            // a shared case, before it is played
     Node* case_pan_info = nullptr;
     Node* case_pan_note = nullptr;       // why it is played as a challenge, when it is
+
+    // The case of the day: the menu's entry and its panel.
+    Node* daily_btn = nullptr;
+    Node* daily_btn_txt = nullptr;       // the date and, once played, its verdict
+    std::array<Node*, 3> daily_btn_stars{};
+    Node* daily_btn_streak = nullptr;    // shown while a streak runs
+    Node* daily_btn_streak_txt = nullptr;
+    Node* daily_pan = nullptr;
+    Daily_card* daily_card = nullptr;    // built with the panel
+    Node* daily_play_btn = nullptr;      // PLAY, CONTINUE or PRACTICE
+    Node* daily_note = nullptr;          // why a replay pays nothing
+    Node* daily_share_btn = nullptr;     // once today's case is decided
+    int daily_today = 0;                 // the local date when the menu started
 
     std::optional<Saved_game> stored_game;  // the game to go on with, if any
     static inline bool case_link_read = false;  // the address's seed and case are read once per run
@@ -80,6 +95,12 @@ public:
     void Case_later();
     bool Opened(const Case_code& c) const;  // the player may play this house for rewards
 
+    void Up_daily();        // the entry and, when open, the panel, from the record
+    void Daily_open();
+    void Daily_close();
+    void Daily_play();      // today's case: the first game of the date, its stored game, or practice
+    std::string Daily_share_text() const;
+
     static constexpr int stars_per_mission = 3;
 
 private:
@@ -88,6 +109,9 @@ private:
     void Check_stored_game();
     void Read_case_link();
     void Start_chosen_game();
+    void Choose_daily(int day, bool challenge);
+    void Play_daily(int day);   // the date's attempt (gone on with when it is stored) or practice
+    void Settle_daily();        // an attempt of a past date left without its game is lost
     std::function<void()> after_discard_;
     std::optional<Case_code> offered_case_;
 };

@@ -320,12 +320,15 @@ void result_window(Node& screen, Inter& inter) {
             }
         });
 
-        inter.rez_win_challenge = &house_label(box, "rez_win_challenge", 23);
+        // Its text is the verdict's: a challenge, or a case of the day's practice.
+        inter.rez_win_challenge = &label(box, "rez_win_challenge");
         inter.rez_win_challenge->set_active(false);
         Node& house = panel(box, "rez_win_house");
         Node& line = panel(house, "rez_win_house_line");
         inter.rez_win_mission = &label(line, "rez_win_mission");
         inter.rez_win_days = &label(line, "rez_win_days");
+        inter.rez_win_streak = &label(house, "rez_win_streak");
+        inter.rez_win_streak->set_active(false);
         inter.rez_win_case_code = &label(house, "rez_win_case_code");
         Node& file = button(house, "rez_win_case_file", [&inter] { inter.Open_case_file(); }, part_image | part_text);
         file.set_picture("icon/notebook");
@@ -334,12 +337,23 @@ void result_window(Node& screen, Inter& inter) {
         Node& share = named(icon_button(box, "rez_win_share", "icon/share", {}), Txt::loc_plus, 3);
         ShareScreen& screen_share = share.scene().add<ShareScreen>(share);
         share.on_press([&screen_share, &inter] {
+            // A case of the day is shared as its card: everyone plays that house today.
+            if (Data::daily >= 0) inter.Open_daily_card();
             screen_share.shareMessage = inter.Case_invitation();
             screen_share.OnShareButtonClick();
         });
 
         Node& leave = button(box, "rez_win_leave", [&inter] { inter.Menu_after_rez(); }, part_text);
         leave.scene().add<Localizate_plus>(leave, 39);
+    });
+
+    // A case of the day's result as it is shared, over the result window.
+    Node& card = panel(screen, "daily_share_pan", false);
+    inter.daily_share_pan = &card;
+    card.build_on_first_show([&inter, &card](Node&) {
+        Node& box = panel(card, "daily_share_box");
+        close_button(box, "daily_share_close", [&inter] { inter.Close_daily_card(); });
+        inter.daily_share_card = &build_daily_card(box, inter.data ? inter.data->deact : Color{110, 104, 96, 255});
     });
 }
 

@@ -1,6 +1,7 @@
 // The menu scene "Main".
 #include <cstdio>
 
+#include "game/Daily_card.h"
 #include "game/Data.h"
 #include "menu/Main_screen.h"
 #include "menu/Shop_iap_main.h"
@@ -9,6 +10,7 @@
 #include "scenes/Menu_windows.h"
 #include "scenes/Scenes.h"
 #include "scenes/Social_windows.h"
+#include "social/ShareScreen.h"
 #include "text/Languages.h"
 #include "text/Localizate_plus.h"
 
@@ -63,6 +65,44 @@ void case_window(Node& canvas, Main_screen& ms) {
     play.scene().add<Localizate_plus>(play, 20, &Txt::house);
     Node& later = button(row, "case_later", [&ms] { ms.Case_later(); }, part_text | part_close);
     later.scene().add<Localizate_plus>(later, 0);
+}
+
+// The case of the day: its card, what can be done with it today, and sharing its result.
+void daily_window(Node& canvas, Main_screen& ms, Data& d) {
+    Node& pan = panel(canvas, "daily_pan", false);
+    ms.daily_pan = &pan;
+    pan.build_on_first_show([&ms, &pan, &d](Node&) {
+        Node& box = panel(pan, "daily_box");
+        close_button(box, "daily_close", [&ms] { ms.Daily_close(); });
+        ms.daily_card = &build_daily_card(box, d.deact);
+        ms.daily_note = &label(box, "daily_note");
+        Node& row = panel(box, "daily_row");
+        ms.daily_play_btn = &button(row, "daily_play", [&ms] { ms.Daily_play(); }, part_text);
+        // The card as it stands, with a text that says nothing of who did it.
+        Node& share = named(icon_button(row, "daily_share", "icon/share", {}), Txt::loc_plus, 3);
+        ShareScreen& screen_share = share.scene().add<ShareScreen>(share);
+        share.on_press([&screen_share, &ms] {
+            screen_share.shareMessage = ms.Daily_share_text();
+            screen_share.OnShareButtonClick();
+        });
+        ms.daily_share_btn = &share;
+    });
+}
+
+// The menu's entry for the case of the day: the date, its verdict and stars, the streak.
+void daily_entry(Node& actions, Main_screen& ms) {
+    Node& b = button(actions, "daily_btn", [&ms] { ms.Daily_open(); }, part_image);
+    b.set_picture("icon/calendar");
+    Node& words = panel(b, "daily_btn_words");
+    house_label(words, "daily_btn_title", 90);
+    ms.daily_btn = &b;
+    ms.daily_btn_txt = &label(words, "daily_btn_txt");
+    Node& stars = panel(b, "daily_btn_stars");
+    for (int i = 0; i < 3; ++i) ms.daily_btn_stars[std::size_t(i)] = &image(stars, indexed("daily_btn_star", i), "icon/star");
+    Node& streak = panel(b, "daily_btn_streak", false);
+    image(streak, "daily_btn_streak_im", "icon/candle");
+    ms.daily_btn_streak = &streak;
+    ms.daily_btn_streak_txt = &label(streak, "daily_btn_streak_txt");
 }
 
 // A menu button: an icon and a fixed label.
@@ -129,6 +169,7 @@ void build_main(Scene& scene) {
     house_label(go_on_words, "continue_title", 0);
     ms.continue_btn = &go_on;
     ms.continue_txt = &label(go_on_words, "continue_txt");
+    daily_entry(actions, ms);
     menu_button(actions, "miss_pan_open", "icon/detective", 11, [&ms] { ms.Miss_pan_open(); });
     Node& own = menu_button(actions, "pl_game_btn", "icon/people", 12, [&ms] { ms.Pl_game(); });
     Node& tag = panel(own, "pl_game_but_price");
@@ -150,6 +191,7 @@ void build_main(Scene& scene) {
     language_list(canvas, ms);
     discard_window(canvas, ms);
     case_window(canvas, ms);
+    daily_window(canvas, ms, data);
     // Above the map that may open by itself after a campaign game.
     build_prompts(canvas);
 

@@ -16,5 +16,10 @@ Data& add_data(Scene& scene, int scene_num, Node& canvas);
 Node& info_win_template(Node& parent);
 Node& sound_switches(Node& parent);  // the music and sound-effects switches, stored
 
+class Daily_card;
+struct Color;
+// The case of the day's card: the date, its verdict, the streak and the last 30 days.
+Daily_card& build_daily_card(Node& parent, Color deact);
+
 class Wiki;
 Wiki& build_wiki(Node& canvas);  // the rules book, hidden until opened

@@ -1,0 +1,95 @@
+#include "game/Daily_card.h"
+
+#include "game/Data.h"
+#include "game/Save.h"
+#include "text/Txt.h"
+
+namespace daily {
+
+std::string Date_text(int day) {
+    const Date d = Date_of(day);
+    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return Txt::Format(Txt::house[91], {std::to_string(d.year), two(d.month), two(d.day)});
+}
+
+std::string House_text(int day) {
+    const Case_code c = House(day);
+    return Txt::Format(Txt::house[107], {std::to_string(c.sus_quan), std::to_string(c.crim_quan),
+                                         Data::Num(double(c.diff * 100.0f))});
+}
+
+std::string Verdict_text(int day, const std::optional<Entry>& e, bool brief) {
+    if (!e) return std::string(Txt::house[94]);
+    if (e->rezult == begun) return std::string(Txt::house[95]);
+    if (e->rezult == lost) return std::string(Txt::house[28]);
+    if (brief) return Txt::Format(Txt::house[27], {std::to_string(e->game_day)});
+    return Txt::Format(Txt::house[96], {std::to_string(e->game_day), std::to_string(Day_limit(day))});
+}
+
+std::string Spoken(int day, const std::optional<Entry>& e, int today) {
+    const std::string date = Date_text(day);
+    if (!e) return Txt::Format(Txt::house[day >= today ? 103 : 102], {date});
+    if (e->rezult == begun) return Txt::Format(Txt::house[104], {date});
+    if (e->rezult == lost) return Txt::Format(Txt::house[101], {date});
+    return Txt::Format(Txt::house[100], {date, std::to_string(e->rezult)});
+}
+
+std::string Share_text(int day, const Entry& e, int streak, bool practice, const std::string& link) {
+    std::string verdict = Verdict_text(day, e);
+    if (e.rezult >= 1) {
+        verdict += ' ';
+        for (int i = 0; i < 3; ++i) verdict += i < e.rezult ? "\u2605" : "\u2606";  // filled and empty stars
+    }
+    if (practice) verdict = Txt::Format(Txt::house[109], {verdict});
+    std::string out = "Blackthorn House \u00b7 " + Txt::Format(Txt::house[92], {Date_text(day)}) + "\n" + verdict + "\n";
+    if (streak >= 0) out += Txt::Format(Txt::house[97], {std::to_string(streak)}) + "\n";
+    return out + link;
+}
+
+}  // namespace daily
+
+void Daily_card::Fill(const Save& s, int day, int today, const std::optional<daily::Entry>& shown, bool practice) {
+    const std::optional<daily::Entry> e = shown ? shown : daily::Find(s, day);
+    if (date_txt) date_txt->set_text(daily::Date_text(day));
+    if (house_txt) house_txt->set_text(daily::House_text(day));
+    if (verdict_txt) {
+        const std::string verdict = daily::Verdict_text(day, e);
+        verdict_txt->set_text(practice ? Txt::Format(Txt::house[109], {verdict}) : verdict);
+    }
+    const int won = e && e->rezult >= 1 ? e->rezult : 0;
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        if (stars[i]) {
+            stars[i]->set_active(won > 0);
+            stars[i]->set_image_color(int(i) < won ? colors::white : deact);
+        }
+    if (streak_txt) streak_txt->set_text(Txt::Format(Txt::house[97], {std::to_string(daily::Streak(s, today))}));
+    if (best_txt) best_txt->set_text(Txt::Format(Txt::house[98], {std::to_string(daily::Best_streak(s))}));
+
+    // Oldest first, ending today; the gaps put the first day under its weekday.
+    const int first = today - (days_shown - 1);
+    const int lead = daily::Weekday(first);
+    for (std::size_t i = 0; i < gaps.size(); ++i) gaps[i]->set_active(int(i) < lead);
+    for (int i = 0; i < days_shown; ++i) {
+        const int d = first + i;
+        const Cell& c = cells[std::size_t(i)];
+        if (!c.cell) continue;
+        const std::optional<daily::Entry> at = d < daily::first_day ? std::nullopt : daily::Find(s, d);
+        if (c.num) c.num->set_text(std::to_string(daily::Date_of(d).day));
+        // The picture says which; the page draws each kind in its own colour.
+        const char* picture = "icon/note_0";  // missed
+        if (!at && d >= today) picture = "icon/unknown";
+        else if (at && at->rezult == daily::begun) picture = "icon/unknown";
+        else if (at && at->rezult == daily::lost) picture = "icon/killer";
+        else if (at && at->rezult >= 1) picture = "icon/star";
+        if (c.mark) {
+            c.mark->set_picture(picture);
+            c.mark->set_label(daily::Spoken(d, at, today));
+        }
+        const int n = at && at->rezult >= 1 ? at->rezult : 0;
+        for (std::size_t k = 0; k < c.pips.size(); ++k)
+            if (c.pips[k]) {
+                c.pips[k]->set_active(n > 0);
+                c.pips[k]->set_image_color(int(k) < n ? colors::white : deact);
+            }
+    }
+}
