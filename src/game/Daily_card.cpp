@@ -34,6 +34,12 @@ std::string Spoken(int day, const std::optional<Entry>& e, int today) {
     return Txt::Format(Txt::house[100], {date, std::to_string(e->rezult)});
 }
 
+std::string Streak_word() {
+    std::string w = Txt::Format(Txt::house[97], {""});
+    while (!w.empty() && w.back() == ' ') w.pop_back();
+    return w;
+}
+
 std::string Share_text(int day, const Entry& e, int streak, bool practice, const std::string& link) {
     std::string verdict = Verdict_text(day, e);
     if (e.rezult >= 1) {
@@ -61,6 +67,7 @@ void Daily_card::Fill(const Save& s, int day, int today, const std::optional<dai
         if (stars[i]) {
             stars[i]->set_active(won > 0);
             stars[i]->set_image_color(int(i) < won ? colors::white : deact);
+            stars[i]->set_label(i == 0 && won > 0 ? Txt::Format(Txt::house[93], {std::to_string(won)}) : std::string());
         }
     if (streak_txt) streak_txt->set_text(Txt::Format(Txt::house[97], {std::to_string(daily::Streak(s, today))}));
     if (best_txt) best_txt->set_text(Txt::Format(Txt::house[98], {std::to_string(daily::Best_streak(s))}));

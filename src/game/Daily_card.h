@@ -23,6 +23,8 @@ std::string House_text(int day);  // "People: 8, killers: 1, difficulty: 50%."
 std::string Verdict_text(int day, const std::optional<Entry>& e, bool brief = false);
 // A date as one phrase, for screen readers: "17.03.2025: solved, 3 of 3 stars".
 std::string Spoken(int day, const std::optional<Entry>& e, int today);
+// "Streak:" alone, naming a count shown beside it (every language's row ends with its count).
+std::string Streak_word();
 // What a player shares: the date, the verdict, the stars, the streak (none: -1) and the link
 // to the house; nothing of who did it.
 std::string Share_text(int day, const Entry& e, int streak, bool practice, const std::string& link);

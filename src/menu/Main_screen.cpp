@@ -62,7 +62,8 @@ void Main_screen::Check_stored_game() {
         const Case_code& h = stored_game->house;
         const std::string day = std::to_string(stored_game->day);
         continue_txt->set_text(h.type == 0    ? Txt::Format(Txt::house[1], {std::to_string(h.mission + 1), day})
-                               : h.daily >= 0 ? Txt::Format(Txt::house[93], {day})
+                               : h.daily >= 0 ? Txt::Format(Txt::house[92], {daily::Date_text(h.daily)}) + ", " +
+                                                    Txt::Format(Txt::house[30], {day})
                                               : Txt::Format(Txt::house[2], {day}));
     }
 }
@@ -277,17 +278,18 @@ void Main_screen::Up_daily() {
     const bool decided = e && e->rezult != daily::begun;
     const std::string date = daily::Date_text(today);
     if (daily_btn_txt) daily_btn_txt->set_text(date + " \u00b7 " + daily::Verdict_text(today, e, true));
+    // The entry is named by what it shows; the stars and the streak's candle say in words what
+    // they show as pictures.
     const int won = e && e->rezult >= 1 ? e->rezult : 0;
     for (std::size_t i = 0; i < daily_btn_stars.size(); ++i)
         if (daily_btn_stars[i]) {
             daily_btn_stars[i]->set_active(won > 0);
             daily_btn_stars[i]->set_image_color(int(i) < won ? colors::white : (data ? data->deact : colors::white));
+            daily_btn_stars[i]->set_label(i == 0 && won > 0 ? Txt::Format(Txt::house[93], {std::to_string(won)}) : std::string());
         }
     if (daily_btn_streak) daily_btn_streak->set_active(streak > 0);
     if (daily_btn_streak_txt) daily_btn_streak_txt->set_text(std::to_string(streak));
-    if (daily_btn)
-        daily_btn->set_label(std::string(Txt::house[90]) + ". " + daily::Spoken(today, e, today) + ". " +
-                             Txt::Format(Txt::house[97], {std::to_string(streak)}));
+    if (daily_btn_streak_im) daily_btn_streak_im->set_label(daily::Streak_word());
 
     if (!daily_card || !daily_pan || !daily_pan->active()) return;
     daily_card->Fill(*save, today, today);

@@ -53,6 +53,7 @@ public:
     std::array<Node*, 3> daily_btn_stars{};
     Node* daily_btn_streak = nullptr;    // shown while a streak runs
     Node* daily_btn_streak_txt = nullptr;
+    Node* daily_btn_streak_im = nullptr;  // the candle, named "Streak:" before the count
     Node* daily_pan = nullptr;
     Daily_card* daily_card = nullptr;    // built with the panel
     Node* daily_play_btn = nullptr;      // PLAY, CONTINUE or PRACTICE

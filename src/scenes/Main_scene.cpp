@@ -100,7 +100,7 @@ void daily_entry(Node& actions, Main_screen& ms) {
     Node& stars = panel(b, "daily_btn_stars");
     for (int i = 0; i < 3; ++i) ms.daily_btn_stars[std::size_t(i)] = &image(stars, indexed("daily_btn_star", i), "icon/star");
     Node& streak = panel(b, "daily_btn_streak", false);
-    image(streak, "daily_btn_streak_im", "icon/candle");
+    ms.daily_btn_streak_im = &image(streak, "daily_btn_streak_im", "icon/candle");
     ms.daily_btn_streak = &streak;
     ms.daily_btn_streak_txt = &label(streak, "daily_btn_streak_txt");
 }
