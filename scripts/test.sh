@@ -28,6 +28,7 @@ for mission in 1 10 20 30; do
 done
 build/native/bh_sim --people 6 --killers 3 --diff 2 --no-day-limit --games 200 --seed 1
 build/native/bh_sim --people 6 --killers 2 --diff 3 --games 200 --seed 1  # begins past its day limit
+build/native/bh_sim --daily 2025-01-06 --days 364 --seed 1  # a year of cases of the day
 echo "== whole games per second, one core (figures only) =="
 build/native/bench_games --benchmark_min_time=0.5 2>/dev/null | grep -E "Benchmark|WholeGames" || true
 

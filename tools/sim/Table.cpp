@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/Daily.h"
 #include "game/Data.h"
 #include "base/Pref_keys.h"
 #include "game/Save.h"
@@ -22,6 +23,7 @@ std::string record_text(const Setting& s) {
     save.skill_eff.assign(5, s.skill);
     save.medal = s.medals;
     save.start_message = true;  // a player who has read the rules
+    if (s.daily >= 0) daily::Begin(save, s.daily);  // the date's first game: it counts and pays
     return save.To_json();
 }
 }  // namespace
@@ -37,14 +39,23 @@ Table::Table() : prefs_(memory(backend_)), engine_(Services{&rng_, &prefs_, &app
 }
 
 void Table::start(const Setting& s, std::uint64_t seed) {
-    if (s.medals != record_for_.medals || s.skill != record_for_.skill) {
+    if (s.medals != record_for_.medals || s.skill != record_for_.skill || s.daily != record_for_.daily) {
         record_ = record_text(s);
         record_for_ = s;
     }
     prefs_.set_string(pref_keys::save, record_);
     Data::Reset_choice();
     Data::next_seed = seed;  // the house: the page plays the same one with ?seed=N
-    if (s.mission > 0) {
+    if (s.daily >= 0) {
+        const Case_code h = daily::House(s.daily);
+        Data::type = 1;
+        Data::sus_quan = h.sus_quan;
+        Data::crim_quan = h.crim_quan;
+        Data::diff = h.diff;
+        Data::no_day_limit = h.no_day_limit;
+        Data::daily = s.daily;
+        Data::next_seed = h.seed;
+    } else if (s.mission > 0) {
         Data::miss_play_num = s.mission - 1;
     } else {
         Data::type = 1;

@@ -21,6 +21,7 @@ struct Setting {
     int killers = 1;
     float diff = 1.0f;
     bool no_day_limit = false;
+    int daily = -1;           // a case of the day: its date (days since 1970); the house is the date's
     int medals = 0;           // the player's medals when each game starts
     float skill = 1.0f;       // every upgrade line's factor
 };
@@ -29,7 +30,8 @@ class Table {
 public:
     Table();
 
-    // Loads a new game scene for this setting, house `seed`, past its opening routine.
+    // Loads a new game scene for this setting, house `seed` (a case of the day: its date's house,
+    // as the date's first game), past its opening routine.
     void start(const Setting& setting, std::uint64_t seed);
 
     bool press(Node* node);   // false when the node could not be pressed
