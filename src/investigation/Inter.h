@@ -110,6 +110,8 @@ public:
     Node* rez_win_challenge = nullptr;   // a shared case played without rewards says so, and so does practice
     Node* rez_win_ad_note = nullptr;     // why a reward video cannot be watched now
     Node* rez_win_streak = nullptr;      // a case of the day's first game: the streak it made
+    Node* rez_win_share = nullptr;       // shares the result window as it is drawn
+    Node* rez_win_daily_share = nullptr; // a case of the day's: opens its card to share
     Node* daily_share_pan = nullptr;     // a case of the day's result as it is shared
     Daily_card* daily_share_card = nullptr;
     Template case_file_template;

@@ -83,13 +83,10 @@ void Inter::Daily_verdict(int rezult) {
     if (Data::daily < 0) return;
     daily_rezult_ = rezult;
     if (Data::challenge) return;  // another date's case, played as a challenge: not this player's
+    // Stored with the reward, at the verdict: a reload or another tab cannot play the date again.
     daily_counted_ = daily::Decide(*save, Data::daily, rezult, data->day);
     daily_practice_ = !daily_counted_;
-    if (daily_counted_) {
-        // The record has the date's verdict at once: a reload or another tab cannot play it again.
-        data->Save_data();
-        return;
-    }
+    if (daily_counted_) return;
     data->rez_medals = data->rez_keys = 0;
     if (rez_win_medals) rez_win_medals->set_text(Data::Num(0));
     if (rez_win_keys) rez_win_keys->set_text(Data::Num(0));
@@ -111,6 +108,8 @@ void Inter::Show_house() {
             rez_win_days->set_text(won ? Txt::Format(Txt::house[27], {std::to_string(data->day)}) : std::string(Txt::house[28]));
     }
     if (rez_win_case_code) rez_win_case_code->set_text(Txt::Format(Txt::house[15], {house.Text()}));
+    if (rez_win_share) rez_win_share->set_active(house.daily < 0);
+    if (rez_win_daily_share) rez_win_daily_share->set_active(house.daily >= 0);
     if (rez_win_challenge) {
         rez_win_challenge->set_active(Data::challenge || daily_practice_);
         rez_win_challenge->set_text(daily_practice_ ? Txt::house[106] : Txt::house[23]);

@@ -36,6 +36,7 @@ inline constexpr int verdict = 30;
 inline constexpr int languages = 30;
 inline constexpr int other_games = 35;
 inline constexpr int question = 35;       // leave the game, end the day
+inline constexpr int shared_result = 36;  // a case of the day's result as it is shared
 inline constexpr int prompt = 40;         // the menu's prompts, a stored game, a shared case
 inline constexpr int night = 40;
 inline constexpr int pointers = 45;       // the first day's guide

@@ -11,7 +11,7 @@ Daily_card& build_daily_card(Node& parent, Color deact) {
     card.deact = deact;
     Node& head = panel(box, "daily_card_head");
     image(head, "daily_card_im", "icon/calendar");
-    house_label(head, "daily_card_title", 90);
+    house_title(head, "daily_card_title", 90);  // names the window the card is shown in
     card.date_txt = &label(head, "daily_card_date");
     card.house_txt = &label(box, "daily_card_house");
     Node& result = panel(box, "daily_card_result");

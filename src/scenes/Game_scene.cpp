@@ -335,25 +335,35 @@ void result_window(Node& screen, Inter& inter) {
         file.scene().add<Localizate_plus>(file, 5, &Txt::house);
         // Shares the result as it is drawn, with a link that opens the same house.
         Node& share = named(icon_button(box, "rez_win_share", "icon/share", {}), Txt::loc_plus, 3);
+        inter.rez_win_share = &share;
         ShareScreen& screen_share = share.scene().add<ShareScreen>(share);
         share.on_press([&screen_share, &inter] {
-            // A case of the day is shared as its card: everyone plays that house today.
-            if (Data::daily >= 0) inter.Open_daily_card();
             screen_share.shareMessage = inter.Case_invitation();
             screen_share.OnShareButtonClick();
         });
+        // A case of the day is shared as its card instead: the result of a lost game shows the
+        // killers of a house that everyone plays that day.
+        inter.rez_win_daily_share = &named(icon_button(box, "rez_win_daily_share", "icon/share", [&inter] { inter.Open_daily_card(); }),
+                                           Txt::loc_plus, 3);
 
         Node& leave = button(box, "rez_win_leave", [&inter] { inter.Menu_after_rez(); }, part_text);
         leave.scene().add<Localizate_plus>(leave, 39);
     });
 
-    // A case of the day's result as it is shared, over the result window.
-    Node& card = panel(screen, "daily_share_pan", false);
+    // A case of the day's result as it is shared, over the result window: the card is the
+    // picture, made when it shows, so that the tap on its share control shares at once.
+    Node& card = window(screen, "daily_share_pan", height::shared_result, false);
     inter.daily_share_pan = &card;
     card.build_on_first_show([&inter, &card](Node&) {
         Node& box = panel(card, "daily_share_box");
         close_button(box, "daily_share_close", [&inter] { inter.Close_daily_card(); });
         inter.daily_share_card = &build_daily_card(box, inter.data ? inter.data->deact : Color{110, 104, 96, 255});
+        Node& share = named(icon_button(box, "daily_share", "icon/share", {}), Txt::loc_plus, 3);
+        ShareScreen& screen_share = share.scene().add<ShareScreen>(share);
+        share.on_press([&screen_share, &inter] {
+            screen_share.shareMessage = inter.Case_invitation();
+            screen_share.OnShareButtonClick();
+        });
     });
 }
 

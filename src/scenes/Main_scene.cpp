@@ -69,7 +69,7 @@ void case_window(Node& canvas, Main_screen& ms) {
 
 // The case of the day: its card, what can be done with it today, and sharing its result.
 void daily_window(Node& canvas, Main_screen& ms, Data& d) {
-    Node& pan = panel(canvas, "daily_pan", false);
+    Node& pan = window(canvas, "daily_pan", height::prompt, false);
     ms.daily_pan = &pan;
     pan.build_on_first_show([&ms, &pan, &d](Node&) {
         Node& box = panel(pan, "daily_box");
@@ -78,7 +78,8 @@ void daily_window(Node& canvas, Main_screen& ms, Data& d) {
         ms.daily_note = &label(box, "daily_note");
         Node& row = panel(box, "daily_row");
         ms.daily_play_btn = &button(row, "daily_play", [&ms] { ms.Daily_play(); }, part_text);
-        // The card as it stands, with a text that says nothing of who did it.
+        // The card as it stands (made when the control shows), with a text that says nothing of
+        // who did it.
         Node& share = named(icon_button(row, "daily_share", "icon/share", {}), Txt::loc_plus, 3);
         ShareScreen& screen_share = share.scene().add<ShareScreen>(share);
         share.on_press([&screen_share, &ms] {

@@ -41,6 +41,7 @@ Routine ShareScreen::Capture() {
     co_await wait_frame();
     co_await wait_real_seconds(0.25f);
     if (isProcessing || captured) co_return;  // a tap came first and made it
+    if (!node().shown()) co_return;           // hidden meanwhile: its next showing makes it
     screenshotName = "Screen.png";
     engine().share().capture_screen(path_join(engine().app().data_folder(), screenshotName), 1);
     captured = true;

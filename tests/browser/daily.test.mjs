@@ -242,9 +242,11 @@ for (const [lang, expected] of [['en', { title: 'Case of the day', verdict: 'Sol
       const names = (await house(page)).names;
       await solve(page);
       // The result shared as its card, with nothing of who did it.
-      await node(page, 'rez_win_share').click();
+      assert.equal(await node(page, 'rez_win_share').isVisible(), false, 'not the result window of a house everyone plays today');
+      await node(page, 'rez_win_daily_share').click();
       await node(page, 'daily_share_pan').waitFor();
       assert.equal(await text(page, 'daily_card_verdict'), expected.verdict);
+      await page.locator('[data-node="daily_share_pan"] [data-node="daily_share"]').click();
       await page.waitForFunction(() => window.__shares.length === 1, null, { timeout: 10000 });
       const share = (await page.evaluate(() => window.__shares))[0];
       const lines = share.text.split('\n');
@@ -257,6 +259,7 @@ for (const [lang, expected] of [['en', { title: 'Case of the day', verdict: 'Sol
       await shot(page, `daily_${lang}_${size}_shared_card`);
       await showShared(context, share, `daily_${lang}_${size}_shared_text`, viewport);
       await node(page, 'daily_share_close').click();
+      await node(page, 'daily_share_pan').waitFor({ state: 'hidden' });
       await leave(page);
       await shot(page, `daily_${lang}_${size}_menu_solved`);
       await node(page, 'daily_btn').click();

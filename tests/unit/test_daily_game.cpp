@@ -226,25 +226,26 @@ TEST(Daily_game, AStoredFirstGameGoesOnAndPaysOnceWhateverIsPutBack) {
     const Save paid = p.Record();
     EXPECT_EQ(paid.daily_rezult, std::vector<int>{3});
 
-    // A copy of the stored game put back after the win: it goes on, as practice.
+    // A copy of the stored game put back after the win is not gone on with (its game was
+    // paid), and the date is practice.
     p.store["Game"] = stored;
     p.Reload("2025-03-19");
-    ASSERT_TRUE(p.h->shown("continue_btn"));
-    p.h->press("continue_btn");
-    p.h->advance(0.2f);
-    p.Close_windows();
-    p.Win();
-    EXPECT_EQ(p.h->text("rez_win_medals"), "0");
-    EXPECT_EQ(p.h->text("rez_win_challenge"), "Practice: only the first game of a case of the day counts. No rewards.");
-    p.Leave();
-    EXPECT_EQ(p.Record().medal, paid.medal);
-    EXPECT_EQ(p.Record().key, paid.key);
+    EXPECT_FALSE(p.h->shown("continue_btn"));
+    p.h->press("daily_btn");
+    EXPECT_EQ(p.h->text("daily_play"), "PRACTICE");
 
-    // The same stored game in another player's page, whose record never began that date:
-    // practice too, and nothing is written for the date.
+    // The same stored game, without its number, in another player's page whose record has
+    // numbered no game yet, so that it is gone on with: the record never began that date, so
+    // it is practice, and nothing is written for the date.
+    std::string unnumbered = stored;
+    const auto num = unnumbered.find(",\"num\":");
+    ASSERT_NE(num, std::string::npos);
+    const auto end = unnumbered.find_first_of(",}", num + 1);
+    unnumbered.erase(num, end - num);
     Player q("2025-03-19");
-    q.store["Game"] = stored;
+    q.store["Game"] = unnumbered;
     q.Reload("2025-03-19");
+    ASSERT_TRUE(q.h->shown("continue_btn")) << q.h->app.logged;
     q.h->press("continue_btn");
     q.h->advance(0.2f);
     q.Close_windows();
@@ -388,10 +389,13 @@ TEST(Daily_game, TheSharedTextTellsTheResultAndNothingOfWhoDidIt) {
     p.Play();
     const std::vector<std::string> people = p.People();
     p.Win();
-    p.h->press("rez_win_share");
+    EXPECT_FALSE(p.h->shown("rez_win_share")) << "the result window of a house everyone plays today is not the picture";
+    p.h->press("rez_win_daily_share");
     EXPECT_TRUE(p.h->shown("daily_share_pan")) << "the card is the picture, over the result window";
     EXPECT_EQ(p.h->text("daily_card_verdict"), "Solved on day 1 of 5");
     p.h->advance(1.0f);
+    EXPECT_EQ(p.h->share.captures.size(), 1u) << "made when the card shows";
+    p.h->press(p.h->get("daily_share_pan", "daily_share"));
     ASSERT_EQ(p.h->share.shares.size(), 1u);
     const std::string text = p.h->share.shares[0].message;
     EXPECT_EQ(text, "Blackthorn House \u00b7 Case of the day, 2025-03-17\nSolved on day 1 of 5 \u2605\u2605\u2605\nStreak: 1\n"
