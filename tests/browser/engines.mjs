@@ -286,7 +286,7 @@ class WebKitEngine extends Engine {
     await this.driver?.quit().catch(() => {});
     this.driverProcess?.kill();
     this.xvfb?.kill();
-    fs.rmSync(this.home, { recursive: true, force: true });
+    fs.rmSync(this.home, { recursive: true, force: true, maxRetries: 5 });  // the browser may still be writing its caches
   }
 }
 

@@ -1,8 +1,8 @@
 // A whole game of mission 1 (seed 5) in each engine of phones' browsers, through the same few
 // calls (engines.mjs): Chromium, Firefox ESR and WebKitGTK, the engine of every iPhone browser.
-// Each check prints pass or fail per engine; screenshots of the menu, a game, the list and the
-// result are written per engine, and the list side by side in WebKit and Chromium, for a
-// person to compare.
+// Each check prints pass or fail per engine; screenshots of the menu, a game, the list, a
+// dossier, a clue and the result are written per engine, and the list
+// side by side in WebKit and Chromium, for a person to compare.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -13,9 +13,9 @@ import { ENGINES, available, openEngine, bootErrors } from './engines.mjs';
 const N = (name) => `[data-node="${name}"]`;
 const WINDOWS = '[data-node="detect_win"], [data-node="info_win"]';
 
-// Closes the windows of findings and messages, newest first.
-async function closeWindows(e) {
-  for (let i = 0; i < 20 && (await e.count(WINDOWS)); i++) {
+// Closes the windows of findings and messages, newest first, all but `keep` of them.
+async function closeWindows(e, keep = 0) {
+  for (let i = 0; i < 20 && (await e.count(WINDOWS)) > keep; i++) {
     const n = await e.count(WINDOWS);
     await e.click(`:is(${WINDOWS}):nth-last-child(1 of :is(${WINDOWS})) ${N('close')}`).catch(async () => {
       await e.run((sel) => { const w = [...document.querySelectorAll(sel)].pop(); w?.querySelector('[data-node="close"]')?.click(); }, WINDOWS);
@@ -62,6 +62,43 @@ function watchShares() {
     navigator.share = (d) => record('share', () => share(d));
   }
   return true;
+}
+
+// What is drawn wrong in the list's cards: a card of another size than the first, a dead or
+// arrested person's mark that does not lie exactly over the portrait, or its picture outside
+// the mark or not square; and which marks were measured. With `arrest`, the first living card
+// shows its arrest mark, with its picture, while it is measured.
+async function cardFaults(arrest) {
+  const shown = arrest ? document.querySelector('[data-node="all_sus_pan"] [data-node^="suspect_all["]:has(> [data-node="dead_obj"][hidden]) > [data-node="arest_obj"]') : null;
+  if (shown) {
+    shown.hidden = false;
+    const img = shown.querySelector('img');
+    if (!img.getAttribute('src')) img.src = `assets/${shown.dataset.picture}.svg`;
+    if (!img.complete || !img.naturalWidth) await new Promise((done) => ['load', 'error'].forEach((ev) => img.addEventListener(ev, done, { once: true })));
+  }
+  const box = (el) => el.getBoundingClientRect();
+  const fmt = (r) => [r.left, r.top, r.width, r.height].map((x) => x.toFixed(1)).join(' ');
+  const near = (a, b) => Math.abs(a - b) < 0.5;
+  const cards = [...document.querySelectorAll('[data-node="all_sus_pan"] [data-node^="suspect_all["]')];
+  const first = box(cards[0]);
+  const faults = [], marks = [];
+  for (const card of cards) {
+    const name = card.dataset.node;
+    const c = box(card);
+    if (!near(c.width, first.width) || !near(c.height, first.height)) faults.push(`${name}: ${fmt(c)}, the first card ${fmt(first)}`);
+    const portrait = box(card.querySelector('[data-node="avatar_im"]'));
+    for (const mark of card.querySelectorAll(':scope > [data-node="dead_obj"]:not([hidden]), :scope > [data-node="arest_obj"]:not([hidden])')) {
+      marks.push(mark.dataset.node);
+      const m = box(mark);
+      if (!['left', 'top', 'width', 'height'].every((k) => near(m[k], portrait[k]))) faults.push(`${name} ${mark.dataset.node}: ${fmt(m)} over the portrait ${fmt(portrait)}`);
+      const p = box(mark.querySelector('.im'));
+      if (p.width < 1 || !near(p.width, p.height) || p.left < m.left - 0.5 || p.right > m.right + 0.5 || p.top < m.top - 0.5 || p.bottom > m.bottom + 0.5) {
+        faults.push(`${name} ${mark.dataset.node}'s picture: ${fmt(p)} in ${fmt(m)}`);
+      }
+    }
+  }
+  if (shown) shown.hidden = true;
+  return { faults, marks: marks.sort() };
 }
 
 async function playWholeGame(e, url, check) {
@@ -128,6 +165,10 @@ async function playWholeGame(e, url, check) {
     assert.equal(cards.length, 8);
     assert.deepEqual(cards.map((c) => [c.symbol, c.fits, c.clips]), Array(8).fill([true, true, true]));
     listRects = cards.map((c) => c.rect);
+    assert.deepEqual(await e.run(cardFaults, false), { faults: [], marks: ['dead_obj'] }, 'every card one size, the dead mark over the portrait');
+    // This house's one killer is arrested only with the verdict: a living card shows the arrest
+    // mark for a moment to be measured as well.
+    assert.deepEqual(await e.run(cardFaults, true), { faults: [], marks: ['arest_obj', 'dead_obj'] }, 'the arrest mark over the portrait');
     const sideways = await e.run(() => {
       const list = document.querySelector('[data-node="sus_list"]');
       return [list.scrollWidth - list.clientWidth, document.scrollingElement.scrollWidth - innerWidth];
@@ -139,6 +180,7 @@ async function playWholeGame(e, url, check) {
   await check('a dossier opens over the list, the list beneath is inert, and Back closes the dossier only', async () => {
     await e.click('[data-node^="suspect_all["]:has([data-node="dead_obj"][hidden]) [data-node="avatar_im"]');
     await e.waitForDrawn(N('sus_win'));
+    await picture(e, 'dossier');
     assert.ok(await e.run(() => Boolean(document.querySelector('[data-node="all_sus_pan_close"]').closest('[inert]'))));
     await e.back();
     await e.waitFor(() => document.querySelector('[data-node="sus_win"]').hidden || !document.querySelector('[data-node="sus_win"]').isConnected);
@@ -157,6 +199,10 @@ async function playWholeGame(e, url, check) {
       await openDossier(e);
       await e.click(N(skill));
       await e.waitForDrawn(WINDOWS);
+      if (skill === 'sus_win_skill[0]') {
+        await closeWindows(e, 1);  // the finding's window beneath the note of success
+        await picture(e, 'clue');
+      }
       await closeWindows(e);
       await closeLists(e);
     }
@@ -170,6 +216,7 @@ async function playWholeGame(e, url, check) {
     await closeWindows(e);
   });
 
+  const listFaults = [];
   await check('arrests in card order, nights between, until the verdict', async () => {
     for (let i = 0, guard = 0; guard < 40 && !(await e.drawn(N('rez_win'))); guard++) {
       const left = Number(await e.text(N('main_action_last_txt')));
@@ -187,6 +234,7 @@ async function playWholeGame(e, url, check) {
       if (!free) continue;
       await e.click(N('skill[4]'));
       await e.waitForDrawn(N('all_sus_pan'));
+      listFaults.push(...(await e.run(cardFaults, false)).faults);
       await e.click(`${card} ${N('avatar_im')}`);
       await e.waitFor((s) => Boolean(document.querySelector(s.win) || document.querySelector(s.rez)), { win: WINDOWS, rez: '[data-node="rez_win"]:not([hidden])' })
         .catch(async (err) => { await picture(e, 'stuck'); throw err; });
@@ -199,6 +247,10 @@ async function playWholeGame(e, url, check) {
     assert.match(verdict, /Success!|Failed!/);
   });
   await picture(e, 'result');
+
+  await check('the list at every arrest: each card one size, each dead person\'s mark over the portrait', async () => {
+    assert.deepEqual([...new Set(listFaults)], []);
+  });
 
   await check('the share: asked within the tap, and a note that says what happened', async () => {
     await e.run(watchShares);
