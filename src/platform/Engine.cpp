@@ -117,6 +117,12 @@ void Engine::deliver(const std::function<void()>& answer) {
     Busy busy(*this);
     answer();
 }
+bool Engine::idle() {
+    if (!scene_) return false;
+    Busy busy(*this);
+    return scene_->build_one_when_idle();
+}
+
 void Engine::app_quit() {
     broadcast([](Behaviour& b) { b.on_app_quit(); });
 }

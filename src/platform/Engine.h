@@ -65,6 +65,9 @@ public:
     // The focus as last reported (true until a report says otherwise), for objects made later.
     bool focused() const { return focused_; }
     void app_quit();
+    // Nothing else to do now (the page between frames): builds the next panel marked to be
+    // built when idle; true while more wait.
+    bool idle();
     // An answer of a device service that comes later (an advert loaded, a file written),
     // handled like an input.
     void deliver(const std::function<void()>& answer);

@@ -118,6 +118,10 @@ void Node::build_on_first_show(std::function<void(Node&)> build) {
     scene_.lazy_builds_.push_back({this, std::move(build)});
 }
 
+void Node::build_when_idle() {
+    if (lazy_) scene_.idle_builds_.push_back(this);
+}
+
 void Node::run_press_handlers() {
     // A handler may add handlers or destroy this node: run copies, in the order they came.
     if (!first_handler_) return;

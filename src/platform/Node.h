@@ -164,6 +164,10 @@ public:
     // Children made by `build` the first time this node is shown, not with the scene: a
     // window most games never open costs nothing at the start.
     void build_on_first_show(std::function<void(Node&)> build);
+    // That build done sooner, when the app is next idle (Engine::idle), for a panel nearly every
+    // visit opens: showing it the first time then only shows it. Its behaviours wake when built
+    // and start when first shown, as ever.
+    void build_when_idle();
 
     // First descendant with this name, depth first; nullptr if none.
     Node* find(std::string_view name) const;

@@ -337,6 +337,18 @@ std::function<void(Node&)> Scene::take_build(Node& node) {
     return {};
 }
 
+bool Scene::build_one_when_idle() {
+    while (!idle_builds_.empty()) {
+        Node& n = *idle_builds_.front();
+        idle_builds_.erase(idle_builds_.begin());
+        if (!n.alive_ || !n.lazy_) continue;  // gone, or shown and built meanwhile
+        n.lazy_ = false;
+        if (auto build = take_build(n)) build(n);
+        break;
+    }
+    return !idle_builds_.empty();
+}
+
 void Scene::forget_extras(Node& node, bool build) {
     std::erase_if(extra_handlers_, [&node](const auto& e) { return e.first == &node; });
     if (build) std::erase_if(lazy_builds_, [&node](const auto& e) { return e.first == &node; });

@@ -85,6 +85,7 @@ public:
     // Engine steps.
     void finish_loading();               // creation steps, shown calls, first-frame steps
     void run_pending_starts();
+    bool build_one_when_idle();  // false once none waits
     void tick(float scaled_dt, float real_dt);
     void collect_garbage();
     void for_each_behaviour(const std::function<void(Behaviour&)>& fn);
@@ -124,6 +125,7 @@ private:
     void forget_extras(Node& node, bool build = true);
     std::vector<std::pair<Node*, std::function<void()>>> extra_handlers_;
     std::vector<std::pair<Node*, std::function<void(Node&)>>> lazy_builds_;
+    std::vector<Node*> idle_builds_;  // oldest first; shown or gone since are passed over
 
     struct Running {
         Routine::Handle h;

@@ -91,6 +91,9 @@ void build_miss_pan(Node& canvas, Main_screen& ms, Data& d, Shop_iap_main& shop)
         skills.set_picture("icon/skill_1");
         pan.scene().add<Localizate_plus>(skills, 17);
     });
+    // Nearly every visit opens the map first: its thirty missions are built while the page is
+    // idle after the menu, not inside that first tap.
+    pan.build_when_idle();
 }
 
 void build_pl_game_pan(Node& canvas, Main_screen& ms, Data& d) {

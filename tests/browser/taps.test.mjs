@@ -169,3 +169,49 @@ test('taps by kind, missions 30 and 25', async () => {
     console.log(`every in-game tap, ${b.name}: ${col((t) => t.press)} | ${col((t) => t.styled)} | ${col((t) => t.frame)}  (${game.length})`);
   }
 });
+
+// The first tap of nearly every visit opens the mission map; on a phone's slower processor
+// (Chromium's 4x CPU slowdown), after the page has had its idle moment behind the menu.
+test('the first tap on the menu at 4x CPU', async () => {
+  const servers = await Promise.all(builds.map((b) => serve(b.dir)));
+  const browser = await launch();
+  const runs = new Map(builds.map((b) => [b.name, []]));
+  try {
+    for (let r = 0; r < 7; r++) {
+      for (let b = 0; b < builds.length; b++) {
+        const i = (b + r) % builds.length;
+        const context = await browser.newContext({ viewport: phone, locale: 'en-US' });
+        await context.addInitScript((save) => {
+          if (localStorage.getItem('Land') === null) {
+            localStorage.setItem('Land', 'en');
+            localStorage.setItem('Save', save);
+          }
+        }, JSON.stringify(record));
+        await context.addInitScript(recordTaps);
+        const page = await context.newPage();
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+        await page.goto(`${servers[i].url}?seed=${r}`);
+        await page.waitForFunction(() => performance.getEntriesByName('bh-after-menu').length > 0);
+        await page.waitForTimeout(1500);
+        await tap(page, 'menu: the first tap', node(page, 'miss_pan_open'));
+        runs.get(builds[i].name).push(...await page.evaluate(() => window.bhTaps));
+        await context.close();
+      }
+    }
+  } finally {
+    await browser.close();
+    for (const s of servers) s.close();
+  }
+  const load = os.loadavg().map((x) => x.toFixed(1)).join(' ');
+  console.log(`the first tap on the menu (the mission map) at 4x CPU, 7 visits per build, load average ${load}`);
+  console.log('ms, median [min-max]: bh-press | with style and layout | to the end of the next frame');
+  for (const b of builds) {
+    const taps = runs.get(b.name);
+    const col = (f) => {
+      const v = taps.map(f).sort((x, y) => x - y);
+      return `${ms(quantile(v, 0.5))} [${v[0].toFixed(1)}-${v[v.length - 1].toFixed(1)}]`;
+    };
+    console.log(`  ${b.name.padEnd(10)} ${col((t) => t.press)} | ${col((t) => t.styled)} | ${col((t) => t.frame)}`);
+  }
+});

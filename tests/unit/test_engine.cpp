@@ -349,6 +349,40 @@ TEST_F(EngineTest, TheOpenLayersAreToldLowestFirstOnlyWhenTheyChange) {
 }  // namespace
 
 namespace {
+// A panel marked to be built when the app is idle is built by the first idle call, hidden: its
+// behaviours wake then and start only when it is first shown, which builds nothing again.
+TEST_F(EngineTest, APanelBuiltWhenIdleIsBuiltHiddenAndStartsWhenShown) {
+    int builds = 0;
+    engine.add_scene("S", [&](Scene& s) {
+        for (const char* name : {"map", "shop"}) {
+            Node& pan = build::panel(s.root(), name, false);
+            pan.build_on_first_show([&builds, name](Node& n) {
+                ++builds;
+                n.scene().add<Probe>(build::label(n, "inside"), std::string(name));
+            });
+            pan.build_when_idle();
+        }
+    });
+    engine.load_scene("S");
+    Scene& s = *engine.scene();
+    log_.clear();
+    s.find("shop")->set_active(true);  // shown first: built then, and passed over when idle
+    engine.frame(0.016f);
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(engine.idle()) << "the map still waits";
+    EXPECT_EQ(builds, 2);
+    ASSERT_NE(s.find("map")->find("inside"), nullptr);
+    EXPECT_FALSE(s.find("map")->active());
+    EXPECT_FALSE(engine.idle());
+    EXPECT_EQ(log_, (std::vector<std::string>{"shop.awake", "shop.shown", "shop.start", "map.awake"}));
+    s.find("map")->set_active(true);
+    engine.frame(0.016f);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(log_.back(), "map.start");
+}
+}  // namespace
+
+namespace {
 // Press handlers beyond the first and first-show builders are kept by the scene, not the node:
 // they run in order, belong to their own node only, and go with it.
 TEST_F(EngineTest, ExtraHandlersAndFirstShowBuildsBelongToTheirNode) {

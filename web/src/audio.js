@@ -1,7 +1,8 @@
 // Sound in the page. One format per browser, chosen with canPlayType; effects are short and
-// decoded into memory through one AudioContext, made on the first gesture (browsers refuse
-// sound before it). Music is a media element that streams its track, fetched only after that
-// first gesture; a track asked for earlier starts then.
+// decoded into memory through one AudioContext, made when the page is idle after the menu and
+// started on the first gesture (browsers refuse sound before it; making the context is the slow
+// part, which the first tap need not wait for). Music is a media element that streams its
+// track, fetched only after that first gesture; a track asked for earlier starts then.
 
 // The one sound format this browser plays: the file extension of the asset manifest's sounds.
 export function soundFormat() {
@@ -18,6 +19,7 @@ export class Audio {
     this.sounds = sounds;          // id -> [file, file...] from the asset manifest
     this.format = soundFormat();
     this.ctx = null;
+    this.unlocked = false;         // a gesture has come: sound may play
     this.buffers = new Map();      // file -> Promise<AudioBuffer>
     this.music = null;             // { clip, element, gain }
     this.pendingMusic = null;
@@ -34,14 +36,20 @@ export class Audio {
     return files.find((f) => f.endsWith('.' + this.format)) || files[0];
   }
 
+  // The context, made ahead of the first gesture; it waits suspended until then.
+  prepare() {
+    if (this.ctx) return true;
+    const Ctx = window.AudioContext || window.webkitAudioContext;
+    if (!Ctx) return false;
+    this.ctx = new Ctx();
+    this.master = this.ctx.createGain();
+    this.master.connect(this.ctx.destination);
+    return true;
+  }
+
   unlock() {
-    if (!this.ctx) {
-      const Ctx = window.AudioContext || window.webkitAudioContext;
-      if (!Ctx) return;
-      this.ctx = new Ctx();
-      this.master = this.ctx.createGain();
-      this.master.connect(this.ctx.destination);
-    }
+    if (!this.prepare()) return;
+    this.unlocked = true;
     if (this.ctx.state === 'suspended' && !document.hidden && !this.muted) this.ctx.resume();
     if (this.pendingMusic) {
       const id = this.pendingMusic;
@@ -77,7 +85,9 @@ export class Audio {
   play(player, clip, channel) {
     if (channel === 1) return this.playMusic(clip);
     if (!this.effectsOn) return;
-    if (!this.ctx || this.ctx.state !== 'running') return;  // no sound before the first tap
+    // No sound before the first tap, nor while hidden or muted; the first tap's own sound plays
+    // as the context it has just resumed starts.
+    if (!this.unlocked || this.hidden || this.muted || this.ctx.state === 'closed') return;
     const file = this.file(clip);
     if (!file) return;
     this.load(file).then((buffer) => {
@@ -93,7 +103,7 @@ export class Audio {
     if (!this.musicOn) return;
     const file = this.file(clip);
     if (!file) return;
-    if (!this.ctx) {
+    if (!this.unlocked) {
       this.pendingMusic = clip;  // nothing is fetched before the first tap
       return;
     }
@@ -144,7 +154,7 @@ export class Audio {
   }
 
   apply() {
-    if (!this.ctx) return;
+    if (!this.unlocked) return;
     const quiet = this.hidden || this.muted;
     if (quiet) this.ctx.suspend();
     else this.ctx.resume();

@@ -282,6 +282,15 @@ async function boot() {
   let layers = null;
   const back = new Back(app, (el) => el.click(), () => layers?.top ?? null);
   let firstTree = false;
+  // Panels the scene builds ahead of their first showing, one at a time while the page is idle.
+  let aheadIn;
+  const buildAhead = () => {
+    if (!running) return;
+    const more = module.idle();
+    flush();
+    mirror.givePictures();
+    if (more) whenIdle(buildAhead);
+  };
   flush = () => {
     if (!running) return;
     const batch = JSON.parse(module.takeChanges());
@@ -296,6 +305,7 @@ async function boot() {
       firstTree = true;
       performance.mark('bh-first-tree');  // the menu is drawn and takes taps from here on
       afterMenu(() => {
+        audio.prepare();  // made now, started by the first tap
         startOfflineCopy(audio.format);
         share.prefetch(manifest.files);  // the share card: not needed for the menu
         if (remembered !== null) {
@@ -309,6 +319,10 @@ async function boot() {
       splash.done();  // the next paint shows the menu, and no splash above it
     }
     if (n > 0) document.documentElement.dataset.ready = '1';
+    if (document.body.dataset.scene !== aheadIn) {
+      aheadIn = document.body.dataset.scene;
+      whenIdle(buildAhead);
+    }
   };
 
   let notice = null;
@@ -345,6 +359,7 @@ async function boot() {
       announcer: document.getElementById('announce'),
     });
     layers = new Layers(app);
+    aheadIn = undefined;  // the new scene builds its panels ahead again
     running = true;
     audio.pause(document.hidden);
     // What the address asks for (a house, a shared case) is for the first game of the tab only.
@@ -420,14 +435,17 @@ async function boot() {
 const timing = { presses: [] };
 window.bhTiming = timing;
 
+function whenIdle(fn) {
+  if ('requestIdleCallback' in window) requestIdleCallback(fn, { timeout: 2000 });
+  else setTimeout(fn, 300);
+}
+
 // Work that must not delay the first menu: when the page is next idle.
 function afterMenu(fn) {
-  const run = () => {
+  whenIdle(() => {
     performance.mark('bh-after-menu');  // the browser tests count what came before it
     fn();
-  };
-  if ('requestIdleCallback' in window) requestIdleCallback(run, { timeout: 2000 });
-  else setTimeout(run, 300);
+  });
 }
 
 // The offline copy: the worker caches the game and every language, then the sounds in the one

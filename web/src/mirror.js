@@ -81,6 +81,17 @@ export class Mirror {
     }
   }
 
+  // Panels built ahead take their pictures' sources while the page is idle: a lazy picture in a
+  // hidden panel is fetched only once the panel shows, and its first showing is spared the
+  // sources' work.
+  givePictures() {
+    for (const node of this.waiting) {
+      if (!node.el.isConnected) continue;
+      node.img.src = node.picture;
+      this.waiting.delete(node);
+    }
+  }
+
   // Reads out the findings opened in this batch, in the order they stack, once each.
   announce() {
     if (!this.fresh.length || !this.announcer) return;

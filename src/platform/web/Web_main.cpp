@@ -206,6 +206,7 @@ void press(int id) {
 void frame(double dt) {
     if (game) game->engine.frame(float(dt));
 }
+bool idle() { return game && game->engine.idle(); }
 void app_event(int kind, bool value) {
     if (!game) return;
     using Event = Engine::App_event;
@@ -234,6 +235,7 @@ EMSCRIPTEN_BINDINGS(blackthorn_house) {
     emscripten::function("setDecimalSeparator", &set_decimal_separator);
     emscripten::function("press", &press);
     emscripten::function("frame", &frame);
+    emscripten::function("idle", &idle);
     emscripten::function("appEvent", &app_event);
     emscripten::function("adEvent", &ad_event);
     emscripten::function("takeChanges", &take_changes);
