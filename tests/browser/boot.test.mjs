@@ -126,15 +126,15 @@ test('going to the background stores the record; coming back stores nothing', as
   await page.goto(stage.server.url + '?seed=2');
   await page.locator('[data-node="miss_pan_open"]').click();
   await page.locator('[data-node^="miss_proxy["] [data-node="button"]').first().click();
-  await page.locator('[data-node="info_win"]').waitFor();  // the welcome: seen, in memory only
-  const read = () => page.evaluate(() => JSON.parse(localStorage.getItem('Save')).start_message);
-  assert.equal(await read(), false);
+  await page.locator('[data-node="info_win"]').waitFor();
+  // The game stores at its own steps too; a marker shows that hiding the page writes the record.
+  await page.evaluate(() => localStorage.setItem('Save', '{"marker":1}'));
   const setHidden = (hidden) => page.evaluate((h) => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
   await setHidden(true);
-  assert.equal(await read(), true);
+  assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('Save')).start_message), true);
   await page.evaluate(() => localStorage.setItem('Save', '{"marker":1}'));
   await setHidden(false);
   assert.equal(await page.evaluate(() => localStorage.getItem('Save')), '{"marker":1}');
