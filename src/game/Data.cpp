@@ -72,6 +72,16 @@ void Data::Reset_choice() {
     resume.reset();
 }
 
+void Data::Choose_house(const Case_code& h) {
+    type = h.type;
+    miss_play_num = h.mission;
+    sus_quan = h.sus_quan;
+    crim_quan = h.crim_quan;
+    diff = h.diff;
+    no_day_limit = h.no_day_limit;
+    daily = h.daily;
+}
+
 void Data::Build_mission_tables() {
     miss_sus_quan = {8, 9, 10, 10, 10, 11, 12, 13, 14, 18, 14, 15, 15, 15, 15,
                      18, 12, 13, 15, 15, 10, 10, 10, 19, 20, 15, 18, 15, 16, 18};

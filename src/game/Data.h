@@ -39,6 +39,7 @@ public:
     static inline float diff = 1.0f;            // larger is harder
     static inline bool no_day_limit = false;
     static void Reset_choice();                 // the game chosen (and the class-level flags) as at application start
+    static void Choose_house(const Case_code& h);  // the game of this house: mission or settings, case of the day
     // The house of the game: its own seed, so nothing drawn before the game changes it.
     static inline std::uint64_t game_seed = 0;
     static inline std::optional<std::uint64_t> next_seed;  // the seed of the next game, when chosen (a shared case)

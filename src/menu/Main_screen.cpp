@@ -72,13 +72,7 @@ void Main_screen::Continue() {
     if (!stored_game || !data) return;
     data->sound_list.play();
     const Case_code& h = stored_game->house;
-    Data::type = h.type;
-    Data::miss_play_num = h.mission;
-    Data::sus_quan = h.sus_quan;
-    Data::crim_quan = h.crim_quan;
-    Data::diff = h.diff;
-    Data::no_day_limit = h.no_day_limit;
-    Data::daily = h.daily;
+    Data::Choose_house(h);
     Data::resume = std::move(stored_game);
     stored_game.reset();
     data->Save_data();
@@ -218,12 +212,7 @@ void Main_screen::Start_chosen_game() {
 
 void Main_screen::Choose_daily(int day, bool challenge) {
     const Case_code h = daily::House(day);
-    Data::type = 1;
-    Data::sus_quan = h.sus_quan;
-    Data::crim_quan = h.crim_quan;
-    Data::diff = h.diff;
-    Data::no_day_limit = h.no_day_limit;
-    Data::daily = day;
+    Data::Choose_house(h);
     Data::next_seed = h.seed;
     Data::challenge = challenge;
 }

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { phone, desktop, shot, shots, useStage } from './support.mjs';
-import { node, stored, closeAll } from './game.mjs';
+import { node, stored, closeAll, arrestCard } from './game.mjs';
 
 const stage = useStage();
 
@@ -73,25 +73,11 @@ async function house(page) {
   return seen;
 }
 
-// Arrests people in card order, buying actions and arrests, until the result window is up.
+// Arrests people in card order, buying actions and arrests, until every killer is caught.
 async function solve(page) {
   await closeAll(page);
-  for (let i = 0; i < 20; i++) {
-    if (await node(page, 'rez_win').isVisible()) break;
-    const card = page.locator(`[data-node="suspect_all[${i}]"]`);
-    if (!(await card.count())) continue;
-    if (await node(page, 'main_action_plus_price_obj').isVisible()) await node(page, 'main_action_buy').click();
-    if ((await page.locator('[data-node="skill[4]"] [data-node="quan_txt"]').textContent()) === '0') await node(page, 'skill[4]').click();
-    await node(page, 'skill[4]').click();
-    await node(page, 'all_sus_pan').waitFor();
-    const face = card.locator('[data-node="avatar_im"]');
-    if (!(await card.locator('[data-node="dead_obj"]').isHidden()) || (await face.getAttribute('aria-disabled')) === 'true') {
-      await node(page, 'all_sus_pan_close').click();
-      continue;
-    }
-    await face.click();
-    await closeAll(page);
-  }
+  for (let i = 0; i < 20 && !(await node(page, 'rez_win').isVisible()); i++)
+    if ((await arrestCard(page, i)) !== null) await closeAll(page);
   await node(page, 'rez_win').waitFor();
 }
 

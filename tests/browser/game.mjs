@@ -45,24 +45,31 @@ export async function closeAll(page) {
   return titles;
 }
 
+// Arrests the person of card `i` when they can be arrested, buying what runs out; returns the
+// title of the finding's window, left open, or null when the card was passed over.
+export async function arrestCard(page, i) {
+  const card = page.locator(`[data-node="suspect_all[${i}]"]`);
+  if (!(await card.count())) return null;
+  if (await node(page, 'main_action_plus_price_obj').isVisible()) await node(page, 'main_action_buy').click();
+  if ((await page.locator('[data-node="skill[4]"] [data-node="quan_txt"]').textContent()) === '0') await node(page, 'skill[4]').click();
+  await node(page, 'skill[4]').click();
+  await node(page, 'all_sus_pan').waitFor();
+  const face = card.locator('[data-node="avatar_im"]');
+  if (!(await card.locator('[data-node="dead_obj"]').isHidden()) || (await face.getAttribute('aria-disabled')) === 'true') {
+    await node(page, 'all_sus_pan_close').click();
+    return null;
+  }
+  await face.click();
+  return page.locator('[data-node="detect_win"], [data-node="info_win"]').last().locator('[data-node="title"]').textContent();
+}
+
 // Arrests people in card order until the killer is found, buying what runs out; returns
 // with the result window up. `onFound` runs while the finding's window is open.
 export async function arrestUntilWon(page, onFound = async () => {}) {
   let found = false;
   for (let i = 0; i < 20 && !found; i++) {
-    const card = page.locator(`[data-node="suspect_all[${i}]"]`);
-    if (!(await card.count())) continue;
-    if (await node(page, 'main_action_plus_price_obj').isVisible()) await node(page, 'main_action_buy').click();
-    if ((await page.locator('[data-node="skill[4]"] [data-node="quan_txt"]').textContent()) === '0') await node(page, 'skill[4]').click();
-    await node(page, 'skill[4]').click();
-    await node(page, 'all_sus_pan').waitFor();
-    const face = card.locator('[data-node="avatar_im"]');
-    if (!(await card.locator('[data-node="dead_obj"]').isHidden()) || (await face.getAttribute('aria-disabled')) === 'true') {
-      await node(page, 'all_sus_pan_close').click();
-      continue;
-    }
-    await face.click();
-    const title = await page.locator('[data-node="detect_win"], [data-node="info_win"]').last().locator('[data-node="title"]').textContent();
+    const title = await arrestCard(page, i);
+    if (title === null) continue;
     if (title === ' Killer found!') {
       found = true;
       await onFound();

@@ -48,12 +48,7 @@ void Table::start(const Setting& s, std::uint64_t seed) {
     Data::next_seed = seed;  // the house: the page plays the same one with ?seed=N
     if (s.daily >= 0) {
         const Case_code h = daily::House(s.daily);
-        Data::type = 1;
-        Data::sus_quan = h.sus_quan;
-        Data::crim_quan = h.crim_quan;
-        Data::diff = h.diff;
-        Data::no_day_limit = h.no_day_limit;
-        Data::daily = s.daily;
+        Data::Choose_house(h);
         Data::next_seed = h.seed;
     } else if (s.mission > 0) {
         Data::miss_play_num = s.mission - 1;

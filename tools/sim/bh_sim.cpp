@@ -62,6 +62,21 @@ void add(Tally& to, const Tally& t) {
     to.wall_seconds += t.wall_seconds;
 }
 
+std::string rule_lines(const Checks& checks) {
+    std::string out;
+    for (const auto& r : checks.rules())
+        out += fmt::format("  {} {}: checked {}, broken {}\n", r.broken ? "FAIL" : "ok  ", r.name, r.checked, r.broken);
+    return out;
+}
+
+// Prints the run and says how it ended: 1 when a rule broke or a game did not end.
+int finish(const std::string& out, const Checks& checks, std::uint64_t runaway) {
+    std::fputs(out.c_str(), stdout);
+    if (runaway) std::fprintf(stderr, "bh_sim: %llu games did not end\n", static_cast<unsigned long long>(runaway));
+    if (!checks.ok()) std::fprintf(stderr, "bh_sim: %s\n", checks.first_fault().c_str());
+    return checks.ok() && runaway == 0 ? 0 : 1;
+}
+
 const char* const weekday_names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 }  // namespace
 
@@ -196,13 +211,9 @@ int main(int argc, char** argv) {
                                        100.0 * per(t.won, t.games), per(t.days, t.games));
                 }
             }
-            for (const auto& r : checks.rules())
-                out += fmt::format("  {} {}: checked {}, broken {}\n", r.broken ? "FAIL" : "ok  ", r.name, r.checked, r.broken);
+            out += rule_lines(checks);
         }
-        std::fputs(out.c_str(), stdout);
-        if (all.runaway) std::fprintf(stderr, "bh_sim: %llu games did not end\n", static_cast<unsigned long long>(all.runaway));
-        if (!checks.ok()) std::fprintf(stderr, "bh_sim: %s\n", checks.first_fault().c_str());
-        return checks.ok() && all.runaway == 0 ? 0 : 1;
+        return finish(out, checks, all.runaway);
     }
     const Tally t = sim.Run(setting, std::uint64_t(seed), std::uint64_t(games));
     const Checks& checks = sim.checks();
@@ -243,11 +254,7 @@ int main(int argc, char** argv) {
                            per(t.medals, t.games), per(t.keys, t.games), per(t.stars, t.won), t.stars_count[1],
                            t.stars_count[2], t.stars_count[3]);
         out += fmt::format("{:.0f} games per second on one core ({:.2f} s)\n", gps, t.wall_seconds);
-        for (const auto& r : checks.rules())
-            out += fmt::format("  {} {}: checked {}, broken {}\n", r.broken ? "FAIL" : "ok  ", r.name, r.checked, r.broken);
+        out += rule_lines(checks);
     }
-    std::fputs(out.c_str(), stdout);
-    if (t.runaway) std::fprintf(stderr, "bh_sim: %llu games did not end\n", static_cast<unsigned long long>(t.runaway));
-    if (!checks.ok()) std::fprintf(stderr, "bh_sim: %s\n", checks.first_fault().c_str());
-    return checks.ok() && t.runaway == 0 ? 0 : 1;
+    return finish(out, checks, t.runaway);
 }
