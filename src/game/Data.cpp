@@ -277,23 +277,7 @@ void Data::Go_on_with(const Saved_game& g) {
     suspect = suspect_all;
     for (std::size_t i = 0; i < suspect.size(); ++i) {
         Suspect& s = *suspect[i];
-        const Saved_person& p = g.people[i];
-        s.sin = p.sin;
-        s.emo = p.emo;
-        s.suspected = p.suspected;
-        s.suspected_pl = p.suspected_pl;
-        s.crim = p.crim;
-        s.man = p.man;
-        s.prison = p.prison;
-        s.dead = p.dead;
-        s.sin_see = p.sin_see;
-        s.emo_see = p.emo_see;
-        s.conflict_sus = p.conflict_sus;
-        s.conflict_type = p.conflict_type;
-        s.conflict_see = p.conflict_see;
-        s.skill_use = p.skill_use;
-        s.avatar = p.avatar;
-        s.name_string = p.name_string;
+        s.facts() = g.people[i];
         s.Up_card();
     }
     if (Inter::S) Inter::S->Restore(g);

@@ -1,114 +1,13 @@
 #include "game/Saved_game.h"
 
-#include "game/Daily.h"
-#include "game/Data.h"
-#include "game/Save.h"
-
-#include <cmath>
 #include <set>
 
-#include <nlohmann/json.hpp>
+#include "game/Daily.h"
+#include "game/Data.h"
+#include "game/Json_fields.h"
+#include "game/Save.h"
 
 using json = nlohmann::ordered_json;
-
-namespace {
-// Reads fields of one object, each checked against its range; the first fault is kept.
-class Fields {
-public:
-    Fields(const json& j, std::string where, std::string& reason) : j_(j), where_(std::move(where)), reason_(reason) {}
-
-    bool ok() const { return reason_.empty(); }
-    void fault(const std::string& what) {
-        if (reason_.empty()) reason_ = where_ + what;
-    }
-    const json* at(const char* key) {
-        if (!ok()) return nullptr;
-        const auto it = j_.find(key);
-        if (it == j_.end()) {
-            fault(std::string(key) + " missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-    template <class T>
-    void num(const char* key, T& out, T lo, T hi) {
-        const json* v = at(key);
-        if (!v) return;
-        if (!one_num(*v, out, lo, hi)) fault(std::string(key) + " out of range");
-    }
-    void flag(const char* key, bool& out) {
-        const json* v = at(key);
-        if (!v) return;
-        if (!v->is_boolean()) return fault(std::string(key) + " not true or false");
-        out = v->get<bool>();
-    }
-    void text(const char* key, std::string& out) {
-        const json* v = at(key);
-        if (!v) return;
-        if (!v->is_string() || v->get_ref<const std::string&>().size() > Saved_game::max_text)
-            return fault(std::string(key) + " not a text");
-        out = v->get<std::string>();
-    }
-    template <class T, class C>
-    void list(const char* key, C& out, std::size_t n_min, std::size_t n_max, T lo, T hi) {
-        const json* v = at(key);
-        if (!v) return;
-        if (!v->is_array() || v->size() < n_min || v->size() > n_max) return fault(std::string(key) + " of the wrong length");
-        out.clear();
-        for (const json& e : *v) {
-            T x{};
-            if (!one_num(e, x, lo, hi)) return fault(std::string(key) + " holds a value out of range");
-            out.push_back(x);
-        }
-    }
-    void flags(const char* key, std::vector<bool>& out, std::size_t n) {
-        const json* v = at(key);
-        if (!v) return;
-        if (!v->is_array() || v->size() != n) return fault(std::string(key) + " of the wrong length");
-        out.clear();
-        for (const json& e : *v) {
-            if (!e.is_boolean()) return fault(std::string(key) + " holds a value that is not true or false");
-            out.push_back(e.get<bool>());
-        }
-    }
-
-private:
-    template <class T>
-    static bool one_num(const json& v, T& out, T lo, T hi) {
-        if constexpr (std::is_same_v<T, bool>) {
-            return false;
-        } else if constexpr (std::is_floating_point_v<T>) {
-            if (!v.is_number()) return false;
-            const double d = v.get<double>();
-            if (!std::isfinite(d) || d < double(lo) || d > double(hi)) return false;
-            out = T(d);
-            return true;
-        } else if constexpr (std::is_unsigned_v<T>) {
-            if (!v.is_number_unsigned()) return false;
-            const auto u = v.get<std::uint64_t>();
-            if (u < std::uint64_t(lo) || u > std::uint64_t(hi)) return false;
-            out = T(u);
-            return true;
-        } else {
-            if (!v.is_number_integer()) return false;
-            const auto i = v.get<std::int64_t>();
-            if (i < std::int64_t(lo) || i > std::int64_t(hi)) return false;
-            out = T(i);
-            return true;
-        }
-    }
-    const json& j_;
-    std::string where_;
-    std::string& reason_;
-};
-
-template <std::size_t N, class T>
-json array_of(const std::array<T, N>& a) {
-    json out = json::array();
-    for (const T& x : a) out.push_back(x);
-    return out;
-}
-}  // namespace
 
 bool Saved_game::Decided() const {
     if (decided) return true;
@@ -129,7 +28,7 @@ std::string Saved_game::To_json() const {
     j["seed"] = house.seed;
     j["daily"] = house.daily;
     j["challenge"] = challenge;
-    j["rng"] = array_of(rng);
+    j["rng"] = Json_array(rng);
     j["day"] = day;
     j["actions_last"] = actions_last;
     j["actions_buy"] = actions_buy;
@@ -143,26 +42,7 @@ std::string Saved_game::To_json() const {
     j["kill_motiv_see"] = kill_motiv_see;
     j["kill_crim"] = kill_crim;
     json people_j = json::array();
-    for (const Saved_person& p : people) {
-        json q = json::object();
-        q["sin"] = p.sin;
-        q["emo"] = p.emo;
-        q["suspected"] = p.suspected;
-        q["suspected_pl"] = p.suspected_pl;
-        q["crim"] = p.crim;
-        q["man"] = p.man;
-        q["prison"] = p.prison;
-        q["dead"] = p.dead;
-        q["sin_see"] = p.sin_see;
-        q["emo_see"] = p.emo_see;
-        q["conflict_sus"] = array_of(p.conflict_sus);
-        q["conflict_type"] = array_of(p.conflict_type);
-        q["conflict_see"] = array_of(p.conflict_see);
-        q["skill_use"] = array_of(p.skill_use);
-        q["avatar"] = p.avatar;
-        q["name_string"] = p.name_string;
-        people_j.push_back(std::move(q));
-    }
+    for (const Person& p : people) people_j.push_back(p.To_json());
     j["people"] = std::move(people_j);
     j["opened"] = opened;
     j["decided"] = decided;
@@ -202,7 +82,7 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
         return std::nullopt;
     }
     Saved_game g;
-    Fields f(j, "", reason);
+    Json_fields f(j, "", reason);
     int v = 0;
     f.num("v", v, 0, 1000);
     if (f.ok() && v != version) f.fault("version " + std::to_string(v) + " unknown");
@@ -265,36 +145,8 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
             f.fault("people: a person that is not an object");
             break;
         }
-        Saved_person p;
-        Fields pf(q, "person " + std::to_string(g.people.size()) + ": ", reason);
-        pf.num("sin", p.sin, 0, 3);
-        pf.num("emo", p.emo, 0, 3);
-        pf.num("suspected", p.suspected, 0, 3);
-        pf.num("suspected_pl", p.suspected_pl, 0, 3);
-        pf.flag("crim", p.crim);
-        pf.flag("man", p.man);
-        pf.flag("prison", p.prison);
-        pf.flag("dead", p.dead);
-        pf.flag("sin_see", p.sin_see);
-        pf.flag("emo_see", p.emo_see);
-        std::vector<int> ints;
-        std::vector<bool> bools;
-        pf.list("conflict_sus", ints, 3, 3, 0, 30);
-        for (std::size_t i = 0; pf.ok() && i < 3; ++i) {
-            if (ints[i] != 30 && ints[i] >= n) pf.fault("conflict with nobody of the house");
-            p.conflict_sus[i] = ints[i];
-        }
-        pf.list("conflict_type", ints, 3, 3, 0, 2);
-        for (std::size_t i = 0; pf.ok() && i < 3; ++i) p.conflict_type[i] = ints[i];
-        pf.flags("conflict_see", bools, 3);
-        for (std::size_t i = 0; pf.ok() && i < 3; ++i) p.conflict_see[i] = bools[i];
-        pf.list("skill_use", ints, 5, 5, 0, most_uses);
-        for (std::size_t i = 0; pf.ok() && i < 5; ++i) p.skill_use[i] = ints[i];
-        pf.text("avatar", p.avatar);
-        pf.text("name_string", p.name_string);
-        if (pf.ok() && p.prison && !p.crim) pf.fault("an innocent in prison");
-        if (pf.ok() && p.prison && p.dead) pf.fault("dead and in prison");
-        if (!pf.ok()) return std::nullopt;
+        Person p;
+        if (!p.From_json(q, "person " + std::to_string(g.people.size()) + ": ", n, most_uses, reason)) return std::nullopt;
         g.people.push_back(std::move(p));
     }
 
@@ -319,7 +171,7 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
 
     f.flag("opened", g.opened);
     f.flag("decided", g.decided);
-    f.text("fon", g.fon);
+    f.text("fon", g.fon, max_text);
     f.num("night_step", g.night_step, 0, 2);
     f.num("night_left", g.night_left, 0.0f, 3.5f);
     f.num("night_clue", g.night_clue, -1, 1000);
@@ -349,13 +201,13 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
             break;
         }
         Saved_window w;
-        Fields wf(q, "window " + std::to_string(g.windows.size()) + ": ", reason);
+        Json_fields wf(q, "window " + std::to_string(g.windows.size()) + ": ", reason);
         wf.num("kind", w.kind, 0, 3);
-        wf.text("title", w.title);
-        wf.text("info", w.info_text);
+        wf.text("title", w.title, max_text);
+        wf.text("info", w.info_text, max_text);
         wf.num("sus_1", w.sus_1, 0, 30);
         wf.num("sus_2", w.sus_2, 0, 30);
-        wf.text("picture", w.picture);
+        wf.text("picture", w.picture, max_text);
         const bool one_needed = w.kind != Saved_window::info, two_needed = w.kind == Saved_window::pair;
         if (wf.ok() && ((one_needed && w.sus_1 >= n) || (two_needed && w.sus_2 >= n))) wf.fault("nobody of the house");
         if (!wf.ok()) return std::nullopt;

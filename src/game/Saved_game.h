@@ -10,17 +10,7 @@
 #include <vector>
 
 #include "game/Case_code.h"
-
-struct Saved_person {
-    int sin = 0, emo = 0, suspected = 0, suspected_pl = 0;
-    bool crim = false, man = false, prison = false, dead = false, sin_see = false, emo_see = false;
-    std::array<int, 3> conflict_sus{30, 30, 30};
-    std::array<int, 3> conflict_type{0, 0, 0};
-    std::array<bool, 3> conflict_see{false, false, false};
-    std::array<int, 5> skill_use{0, 0, 0, 0, 0};
-    std::string avatar, name_string;
-    friend bool operator==(const Saved_person&, const Saved_person&) = default;
-};
+#include "game/Person.h"
 
 // One open clue or title-and-text window. Texts are kept as table rows ("wrd:41") where they
 // are rows, so a window reopens in the language of the moment.
@@ -46,7 +36,7 @@ struct Saved_game {
     bool skill_use_bool = false;
     std::vector<int> skill_quan, crim_massiv, kill_sus, kill_motiv, kill_crim;
     std::vector<bool> kill_motiv_see;
-    std::vector<Saved_person> people;
+    std::vector<Person> people;
     bool opened = false;        // the opening murder has happened
     bool decided = false;       // the verdict has been given
     std::string fon;            // the background picture

@@ -32,10 +32,7 @@ Saved_game Inter::Capture() const {
     g.kill_motiv = data->kill_motiv;
     g.kill_motiv_see = data->kill_motiv_see;
     g.kill_crim = data->kill_crim;
-    for (const Suspect* s : data->suspect)
-        g.people.push_back({s->sin, s->emo, s->suspected, s->suspected_pl, s->crim, s->man, s->prison, s->dead, s->sin_see,
-                            s->emo_see, s->conflict_sus, s->conflict_type, s->conflict_see, s->skill_use, s->avatar,
-                            s->name_string});
+    for (const Suspect* s : data->suspect) g.people.push_back(s->facts());
     g.opened = opened_;
     g.decided = over_;
     g.fon = fon ? fon->picture() : std::string();
@@ -66,7 +63,7 @@ Saved_game Inter::Capture() const {
         fit(w.info_text);
         fit(w.picture);
     }
-    for (Saved_person& p : g.people) {
+    for (Person& p : g.people) {
         fit(p.avatar);
         fit(p.name_string);
     }

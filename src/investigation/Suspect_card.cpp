@@ -5,59 +5,40 @@
 #include "platform/Node.h"
 #include "text/Txt.h"
 
-inline bool Suspect::Drawn_as(const Drawn& d) const {
-    return d.inter == Inter::S && d.sin == sin && d.emo == emo && d.suspected == suspected &&
-           d.suspected_pl == suspected_pl && d.prison == prison && d.dead == dead && d.sin_see == sin_see &&
-           d.emo_see == emo_see && d.avatar == avatar && d.name == name_string;
-}
+inline bool Suspect::Drawn_as_now() const { return drawn_ && drawn_for_ == Inter::S && drawn_from_ == facts(); }
 
 // Every card is checked each time the list opens; nearly all of them are as they were drawn.
 void Suspect::on_shown() {
-    if (!drawn_ || !Drawn_as(drawn_from_)) Up_card();
+    if (!Drawn_as_now()) Up_card();
 }
 
 void Suspect::Up_card() {
     const Inter* inter = Inter::S;
-    if (drawn_ && Drawn_as(drawn_from_)) return;
-    // Only the parts whose facts changed are drawn again.
-    Drawn& d = drawn_from_;
-    const bool all = !drawn_ || d.inter != inter;
-    drawn_ = true;
-    d.inter = inter;
-    if (all || d.name != name_string) {
+    if (Drawn_as_now()) return;
+    // Only the parts whose facts changed are drawn again, and the badges when any fact did (a
+    // badge given what it shows already sends nothing).
+    const Person& d = drawn_from_;
+    const bool all = !drawn_ || drawn_for_ != inter;
+    if (all || d.name_string != name_string) {
         if (name_txt) name_txt->set_text(name_string);
         if (avatar_im) avatar_im->set_label(name_string);  // the portrait is named after its person
-        d.name.assign(name_string);  // into the room the last drawing left
     }
-    if (all || d.avatar != avatar) {
-        if (avatar_im) avatar_im->set_picture(avatar);
-        d.avatar.assign(avatar);
-    }
+    if ((all || d.avatar != avatar) && avatar_im) avatar_im->set_picture(avatar);
     if (all || d.suspected_pl != suspected_pl) Name_note();
     if (all || d.dead != dead || d.prison != prison) {
         if (dead_obj) dead_obj->set_active(dead);
         if (life_obj) life_obj->set_active(!dead && !prison);
         if (arest_obj) arest_obj->set_active(prison);
     }
-    const bool badges_due = all || !badges_drawn_ || d.emo_see != emo_see || d.emo != emo || d.sin_see != sin_see ||
-                            d.sin != sin || d.suspected != suspected || d.suspected_pl != suspected_pl;
-    d.sin = sin;
-    d.emo = emo;
-    d.suspected = suspected;
-    d.suspected_pl = suspected_pl;
-    d.prison = prison;
-    d.dead = dead;
-    d.sin_see = sin_see;
-    d.emo_see = emo_see;
-    badges_drawn_ = false;  // until the badges below are drawn from these facts
+    drawn_ = true;
+    drawn_for_ = inter;
+    drawn_from_ = facts();  // into the room the last drawing left
     if (dead && !prison) return;  // the icons keep what they showed; the portrait opens the victim window
     if (prison) {
         if (avatar_im) avatar_im->set_interactable(false);
         return;
     }
     if (!inter) return;
-    badges_drawn_ = true;
-    if (!badges_due) return;
     const auto badge = [](Node* im, bool drawn, const std::string& picture) {
         if (!im) return;
         im->set_enabled(drawn);

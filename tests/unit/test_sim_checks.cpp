@@ -153,7 +153,14 @@ TEST_F(Sim_checks, A_decided_game_must_not_change_at_all) {
     D().rez_keys -= 1;
     D().kill_motiv_see[0] = true;
     checks.After_decided(D(), I(), at_end);
-    EXPECT_EQ(checks.rules()[Checks::decided].checked, 3u);
-    EXPECT_EQ(checks.rules()[Checks::decided].broken, 2u);
+    D().kill_motiv_see[0] = false;
+    // Every fact of a person counts, the ones no step check reads too.
+    P(2).suspected_pl = 2;
+    checks.After_decided(D(), I(), at_end);
+    P(2).suspected_pl = 0;
+    P(4).conflict_see[1] = true;
+    checks.After_decided(D(), I(), at_end);
+    EXPECT_EQ(checks.rules()[Checks::decided].checked, 5u);
+    EXPECT_EQ(checks.rules()[Checks::decided].broken, 4u);
 }
 }  // namespace

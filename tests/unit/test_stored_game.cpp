@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
+#include <iterator>
 #include <functional>
 
 #include <nlohmann/json.hpp>
 
 #include "base/Pref_keys.h"
 #include "game/Case_code.h"
+#include "game/Daily.h"
 #include "game/Data.h"
 #include "game/Saved_game.h"
 #include "harness/Harness.h"
@@ -354,5 +357,33 @@ TEST(Stored_game, AnUnreadableRecordFallsBackToItsBackupWithOnlyTheDamagedFieldR
     EXPECT_TRUE(s.pl_level_open);
     EXPECT_TRUE(s.start_message);
     EXPECT_EQ(store.at(pref_keys::save_broken), "\x01{garbage");
+}
+
+// Games stored by an earlier build, each beside its record: a day with windows and a dossier open,
+// a skill waiting for its person, a night, a third day with notes and the rules book open, an
+// own game, and a case of the day on its date.
+TEST(Stored_game, GamesStoredByAnEarlierBuildReadAndGoOnAsTheyWere) {
+    const auto file = [](const std::string& name) {
+        std::ifstream in(std::string(BH_STORED_GAMES_DIR) + "/" + name + ".json", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const char* name : {"mission_5_windows", "mission_3_waiting", "mission_30_night", "mission_10_day3", "own_12",
+                             "daily_2025_03_19"}) {
+        SCOPED_TRACE(name);
+        const std::string game = file(name), record = file(std::string(name) + "_record");
+        ASSERT_FALSE(game.empty());
+        std::string reason;
+        const auto g = Saved_game::From_json(game, reason);
+        ASSERT_TRUE(g.has_value()) << reason;
+        EXPECT_EQ(g->To_json(), game) << "written back as it was";
+        Harness::Store store{{"Land", "en"}, {"Save", record}, {"Game", game}};
+        Harness h(5, &store);
+        h.app.clock = std::int64_t(*daily::Day_of_iso("2025-03-19")) * 86400 + 10 * 3600;  // the case's own date
+        h.load("Main");
+        ASSERT_TRUE(h.shown("continue_btn"));
+        h.press("continue_btn");
+        ASSERT_NE(Inter::S, nullptr);
+        EXPECT_EQ(Inter::S->Capture().To_json(), game) << "the game goes on as it was stored";
+    }
 }
 }  // namespace

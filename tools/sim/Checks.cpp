@@ -11,12 +11,19 @@
 Snapshot Snapshot::Of(const Data& data, const Inter& inter) {
     Snapshot s;
     s.Take(data, inter);
+    for (std::size_t i = 0; i < std::size_t(s.people_quan); ++i) s.facts[i] = data.suspect[i]->facts();
     return s;
+}
+
+bool Snapshot::Same_facts(const Data& data) const {
+    for (std::size_t i = 0; i < std::size_t(people_quan); ++i)
+        if (!(facts[i] == data.suspect[i]->facts())) return false;
+    return true;
 }
 
 namespace {
 // Field by field into place: a person built aside and then copied costs twice the stores.
-void copy_person(const Suspect& p, Snapshot::Person& q) {
+void copy_person(const Suspect& p, Snapshot::Step_facts& q) {
     q.prison = p.prison;
     q.dead = p.dead;
     q.sin_see = p.sin_see;
@@ -28,7 +35,7 @@ void copy_person(const Suspect& p, Snapshot::Person& q) {
 }
 
 bool same_bytes(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
-bool same_person(const Snapshot::Person& a, const Snapshot::Person& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same_person(const Snapshot::Step_facts& a, const Snapshot::Step_facts& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 void Snapshot::Take_step(const Data& data, const Inter& inter) {
@@ -64,10 +71,10 @@ void Snapshot::Take(const Data& data, const Inter& inter) {
 bool operator==(const Snapshot& a, const Snapshot& b) {
     // Field by field, with the arrays as bytes: one comparison after every poke at a decided game.
     // The places past the house hold no one, so only the people in it are compared.
-    static_assert(std::has_unique_object_representations_v<Snapshot::Person>);
+    static_assert(std::has_unique_object_representations_v<Snapshot::Step_facts>);
     const auto same = [](const auto& x, const auto& y) { return same_bytes(x.data(), y.data(), sizeof x); };
     return a.people_quan == b.people_quan &&
-           same_bytes(a.people.data(), b.people.data(), std::size_t(a.people_quan) * sizeof(Snapshot::Person)) && same(a.kill_sus, b.kill_sus) &&
+           same_bytes(a.people.data(), b.people.data(), std::size_t(a.people_quan) * sizeof(Snapshot::Step_facts)) && same(a.kill_sus, b.kill_sus) &&
            same(a.kill_motiv_see, b.kill_motiv_see) && same(a.skill_quan, b.skill_quan) && a.day == b.day &&
            a.actions_last == b.actions_last && a.actions_buy == b.actions_buy && a.medal == b.medal &&
            a.medal_spend == b.medal_spend && a.rez_medals == b.rez_medals && a.rez_keys == b.rez_keys &&
@@ -145,7 +152,7 @@ void Checks::After_step(const Data& data, const Inter& inter) {
     if (was.people_quan == now.people_quan) {
         held_dead = dead_quan_;
         held_gone = gone_quan_;
-        if (!same_bytes(was.people.data(), now.people.data(), quan * sizeof(Snapshot::Person)))
+        if (!same_bytes(was.people.data(), now.people.data(), quan * sizeof(Snapshot::Step_facts)))
             for (std::size_t i = 0; i < quan; ++i)
                 if (!same_person(was.people[i], now.people[i])) {
                     add_walk(i);
@@ -253,7 +260,7 @@ void Checks::After_use(const Data& data, const Inter& inter, int skill, int targ
 void Checks::After_decided(const Data& data, const Inter& inter, const Snapshot& at_end) {
     Snapshot& now = other();
     now.Take(data, inter);
-    Check(decided, now == at_end, [&] { return "day " + std::to_string(at_end.day) + ": a tap or a frame changed a decided game"; });
+    Check(decided, now == at_end && at_end.Same_facts(data), [&] { return "day " + std::to_string(at_end.day) + ": a tap or a frame changed a decided game"; });
     advance();
     count_gone();
 }

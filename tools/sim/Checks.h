@@ -6,23 +6,28 @@
 #include <cstdint>
 #include <string>
 
+#include "game/Person.h"
+
 class Data;
 class Inter;
 
 // What the rules may change, copied at one moment.
 struct Snapshot {
-    struct Person {
-        // The four flags lie in this order in the game's person too: read and stored as one word.
+    // What the checks after a step read of one person. They are taken after every step and
+    // compared as bytes, which a whole person's texts would make several times slower; the
+    // comparison of a decided game holds every fact (`facts`). The four flags lie in this order in
+    // the game's person too: read and stored as one word.
+    struct Step_facts {
         bool prison, dead, sin_see, emo_see;
         bool crim;
         std::array<bool, 3> unused{};  // never written: a person is compared as its bytes
         int emo, suspected;
         std::array<int, 5> skill_use;
-        friend bool operator==(const Person&, const Person&) = default;
+        friend bool operator==(const Step_facts&, const Step_facts&) = default;
     };
     // Fixed sizes, so a copy after every step costs no allocation.
     static constexpr std::size_t places = 20;  // the most people a house holds, so the most murders
-    std::array<Person, places> people{};  // the first `people_quan` are the house's
+    std::array<Step_facts, places> people{};  // the first `people_quan` are the house's
     int people_quan;
     int murders;
     std::array<int, 5> skill_quan;
@@ -32,6 +37,9 @@ struct Snapshot {
     std::array<std::int8_t, places> kill_sus;
     std::array<bool, places> kill_motiv_see;
     int actions_buy, medal_spend, rez_medals, rez_keys;
+    // Every fact of each person, which a decided game must keep: `Of` fills them.
+    std::array<Person, places> facts{};
+    bool Same_facts(const Data& data) const;  // the game's people still hold these facts
     friend bool operator==(const Snapshot& a, const Snapshot& b);
 
     static Snapshot Of(const Data& data, const Inter& inter);
