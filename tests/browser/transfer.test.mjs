@@ -90,6 +90,15 @@ test('bytes before the menu and to be offline, and exactly one sound format', as
     + `the share card besides: ${KiB(extra)} KiB`);
 });
 
+// A phone on a slow network, as Chromium's DevTools calls it "Slow 4G": 1.44 Mbit/s down,
+// 675 kbit/s up, 562.5 ms added to every request; and its processor four times slower.
+const slow4g = { offline: false, latency: 562.5, downloadThroughput: 180000, uploadThroughput: 84375 };
+const runs = Number(process.env.BH_START_RUNS || 7);
+const spread = (times) => {
+  const v = [...times].sort((x, y) => x - y);
+  return { median: v[Math.floor(v.length / 2)], min: v[0], max: v[v.length - 1] };
+};
+
 test('time to an interactive menu beside the same menu as a static page', async () => {
   // The static copy: the menu's own DOM with the same style sheet and pictures, no script.
   let context = await stage.browser.newContext({ viewport: phone, locale: 'en-US', serviceWorkers: 'block' });
@@ -116,40 +125,65 @@ test('time to an interactive menu beside the same menu as a static page', async 
   fs.writeFileSync(path.join(dir, 'floor.html'), `${head}<link rel="preload" href="game.wasm" as="fetch" crossorigin></head>`
     + `<body>${body}<script src="floor.js"></script></body></html>`);
   const still = await serve(dir);
+  const pages = [
+    { name: 'the game', url: stage.server.url + '?seed=1' },
+    { name: 'static copy', url: still.url },
+    { name: 'static copy with game.wasm compiled', url: still.url + 'floor.html' },
+  ];
 
-  context = await stage.browser.newContext({ viewport: phone, locale: 'en-US', serviceWorkers: 'block' });
-  page = await context.newPage();
-  const median = async (url) => {
-    const times = [];
-    await page.goto(url);  // the first visit fills the HTTP cache; the figure is a return visit
-    for (let i = 0; i < 7; i++) {
-      await page.goto('about:blank');  // from another page, as a player opens the game
-      await page.goto(url);
-      times.push(await menuInteractive(page));
-    }
-    times.sort((x, y) => x - y);
-    return times[3];
-  };
-  const game = await median(stage.server.url + '?seed=1');
-  const copy = await median(still.url);
-  const floor = await median(still.url + 'floor.html');
-  const cold = async (url) => {
+  // A return visit: each page in a context of its own, visited once to fill its HTTP cache, then
+  // from another page, as a player opens the game again; the three in turn, run by run.
+  const back = [];
+  for (const p of pages) {
     const c = await stage.browser.newContext({ viewport: phone, locale: 'en-US', serviceWorkers: 'block' });
-    const p = await c.newPage();
-    await p.goto(url);
-    const t = await menuInteractive(p);
-    await c.close();
-    return t;
-  };
-  const coldGame = await cold(stage.server.url + '?seed=1');
-  const coldCopy = await cold(still.url);
+    const pg = await c.newPage();
+    await pg.goto(p.url);
+    await menuInteractive(pg);
+    back.push({ context: c, page: pg, times: [] });
+  }
+  for (let r = 0; r < runs; r++) {
+    for (let i = 0; i < pages.length; i++) {
+      const { page: pg, times } = back[i];
+      await pg.goto('about:blank');
+      await pg.goto(pages[i].url);
+      times.push(await menuInteractive(pg));
+    }
+  }
+  for (const b of back) await b.context.close();
+
+  // A first visit on a phone: an empty cache, Slow 4G and the processor slowed four times.
+  const first = pages.map(() => []);
+  for (let r = 0; r < runs; r++) {
+    for (let i = 0; i < pages.length; i++) {
+      const c = await stage.browser.newContext({ viewport: phone, locale: 'en-US', serviceWorkers: 'block' });
+      const pg = await c.newPage();
+      const cdp = await c.newCDPSession(pg);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', slow4g);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      await pg.goto(pages[i].url, { timeout: 60000 });
+      first[i].push(await menuInteractive(pg));
+      await c.close();
+    }
+  }
   still.close();
-  await context.close();
   fs.rmSync(dir, { recursive: true, force: true });
-  assert.ok(game > 0 && copy > 0);
-  console.log(`menu interactive after navigation, median of 7: game ${game.toFixed(1)} ms, static copy ${copy.toFixed(1)} ms, `
-    + `ratio ${(game / copy).toFixed(2)} (target <= 1.5); first visit: ${coldGame.toFixed(1)} ms / ${coldCopy.toFixed(1)} ms; `
-    + `the static copy that only compiles game.wasm: ${floor.toFixed(1)} ms, ratio ${(floor / copy).toFixed(2)}`);
+
+  const load = os.loadavg().map((x) => x.toFixed(1)).join(' ');
+  console.log(`menu interactive after navigation (ms; median [min-max] of ${runs}, the three pages in turn); `
+    + `load average ${load} on ${os.cpus().length} cores`);
+  const report = (title, sets) => {
+    const copy = spread(sets[1]).median;
+    console.log(title);
+    sets.forEach((times, i) => {
+      const s = spread(times);
+      const ratio = i === 1 ? '' : `  ratio ${(s.median / copy).toFixed(2)}${i === 0 ? ' (target <= 1.5)' : ''}`;
+      console.log(`  ${pages[i].name.padEnd(38)} ${s.median.toFixed(1).padStart(7)} [${s.min.toFixed(1)}-${s.max.toFixed(1)}]${ratio}`);
+    });
+  };
+  report('return visit:', back.map((b) => b.times));
+  report('first visit, Slow 4G and 4x CPU:', first);
+  assert.ok(back.every((b) => b.times.every((t) => t > 0)));
 });
 
 test('after the first visit every language plays offline', async () => {
