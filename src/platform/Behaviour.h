@@ -1,11 +1,19 @@
 // The base of every game class attached to a node: the engine's lifecycle calls.
 #pragma once
 
+#include <type_traits>
+
 #include "platform/Routine.h"
 
 class Node;
 class Scene;
 class Engine;
+
+// The class a behaviour was made as, told without run-time type information (the page's build
+// has none): the address of a variable each class has its own of. Behaviours are final classes,
+// so the class made is the class asked for.
+template <class B>
+inline constexpr char behaviour_kind = 0;
 
 class Behaviour {
 public:
@@ -35,9 +43,19 @@ public:
 
 private:
     friend class Scene;
+    template <class B>
+    friend B* behaviour_cast(Behaviour* b);
+    const void* kind_ = nullptr;  // &behaviour_kind<the class made>, set by Scene::add
     Node* node_ = nullptr;
     Scene* scene_ = nullptr;
     bool alive_ = true;
     bool awoken_ = false;
     bool started_ = false;
 };
+
+// The behaviour as its class B, or nullptr when it was made as another.
+template <class B>
+B* behaviour_cast(Behaviour* b) {
+    static_assert(std::is_final_v<B>, "a behaviour is asked for by its own, final class");
+    return b && b->kind_ == &behaviour_kind<B> ? static_cast<B*>(b) : nullptr;
+}

@@ -13,6 +13,8 @@
 class Scene;
 class Behaviour;
 class Node;
+template <class B>
+B* behaviour_cast(Behaviour* b);  // platform/Behaviour.h
 
 struct Color {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
@@ -175,7 +177,7 @@ public:
     template <class B>
     B* get() const {
         for (Behaviour* b : behaviours_)
-            if (auto* t = dynamic_cast<B*>(b)) return t;
+            if (auto* t = behaviour_cast<B>(b)) return t;
         return nullptr;
     }
     const Small_list<Behaviour, 2>& behaviours() const { return behaviours_; }

@@ -56,6 +56,7 @@ public:
     B& add(Node& node, Args&&... args) {
         auto owned = std::make_unique<B>(std::forward<Args>(args)...);
         B& b = *owned;
+        owned->kind_ = &behaviour_kind<B>;
         attach(node, std::move(owned));
         return b;
     }
@@ -75,7 +76,7 @@ public:
     B* find_behaviour() const {
         for (auto& b : behaviours_)
             if (b && b->alive())
-                if (auto* t = dynamic_cast<B*>(b.get())) return t;
+                if (auto* t = behaviour_cast<B>(b.get())) return t;
         return nullptr;
     }
 
