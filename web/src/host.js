@@ -287,12 +287,11 @@ async function boot() {
   const buildAhead = () => {
     if (!running) return;
     const more = module.idle();
-    flush();
-    mirror.givePictures();
+    if (flush() > 0) mirror.givePictures();
     if (more) whenIdle(buildAhead);
   };
   flush = () => {
-    if (!running) return;
+    if (!running) return 0;
     const batch = JSON.parse(module.takeChanges());
     if (!firstTree) performance.mark('bh-batch');  // the first batch is out of the game
     const n = mirror.apply(batch);
@@ -323,6 +322,7 @@ async function boot() {
       aheadIn = document.body.dataset.scene;
       whenIdle(buildAhead);
     }
+    return n;
   };
 
   let notice = null;

@@ -86,7 +86,7 @@ export class Mirror {
   // sources' work.
   givePictures() {
     for (const node of this.waiting) {
-      if (!node.el.isConnected) continue;
+      if (!node.el.isConnected || node.symbol) continue;  // a symbol is drawn when it shows
       node.img.src = node.picture;
       this.waiting.delete(node);
     }
