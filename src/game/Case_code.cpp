@@ -5,19 +5,12 @@
 #include <cstring>
 
 #include "base/Settings.h"
+#include "game/Crockford.h"
 #include "game/Daily.h"
 
 namespace {
-// Crockford's base 32: no I, L, O or U, so nothing reads as another symbol aloud.
-constexpr char symbols[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
-
-int symbol_value(char c) {
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    if (c == 'O') c = '0';
-    if (c == 'I' || c == 'L') c = '1';
-    const char* p = c ? std::strchr(symbols, c) : nullptr;
-    return p ? int(p - symbols) : -1;
-}
+using crockford::symbols;
+int symbol_value(char c) { return crockford::value(c); }
 
 // Weighted sum over every symbol before the check, modulo a prime: any single wrong symbol
 // and most swapped neighbours change it.

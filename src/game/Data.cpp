@@ -325,6 +325,18 @@ void Data::Load_data() {
     if (!kept_whole) Keep_aside(text);
 }
 
+void Data::Take_record(Save incoming, std::string_view damaged) {
+    save = std::move(incoming);
+    Save_data();  // the record it replaces stays as the backup
+    if (!damaged.empty()) Keep_aside(std::string(damaged));
+}
+
+void Data::Keep_storage_at_first_win() {
+    for (int stars : save.miss_rezult)
+        if (stars > 0) return;
+    engine().device().keep_storage();
+}
+
 bool Data::Keep_aside(const std::string& text) {
     Prefs& p = prefs();
     p.remove(pref_keys::save_broken);  // an older copy's room counts too

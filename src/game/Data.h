@@ -100,6 +100,11 @@ public:
     void Store_as_played();
     // Off only in tools whose games are never resumed (the simulator and its benchmark).
     static inline bool store_as_played = true;
+    // Makes `incoming` the record and stores it. `damaged`, the text it was read from when that
+    // needed repairs, is kept aside as a damaged stored record is.
+    void Take_record(Save incoming, std::string_view damaged = {});
+    void Keep_storage_at_first_win();  // asks the device to keep the storage before the first win is written
+    Save Fresh_record() const;  // a new player's record, sized from the tables
 
     // ---- Helpers ----
     static std::string Num(double a);
@@ -159,7 +164,6 @@ public:
     static std::optional<std::uint64_t> Seed_parameter(std::string_view text);
 
 private:
-    Save Fresh_record() const;
     void Set_up_game();
     bool Keep_aside(const std::string& text);
     void Tell_storage_refused();

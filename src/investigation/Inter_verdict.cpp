@@ -48,6 +48,7 @@ void Inter::Exam_win_lose() {
 void Inter::Win() {
     if (over_) return;  // decided once: a later night cannot turn a win into a loss
     over_ = true;
+    data->Keep_storage_at_first_win();  // progress worth keeping from now on
     rez_win->set_active(true);
     rez_win_key_obj->set_active(true);
     rez_win_stars->set_active(true);

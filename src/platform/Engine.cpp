@@ -92,6 +92,16 @@ bool Engine::press(int node_id) {
     return true;
 }
 
+bool Engine::type_text(int node_id, std::string_view text) {
+    if (!scene_) return false;
+    Busy busy(*this);
+    Node* n = scene_->node_by_id(node_id);
+    // A character cut in two at the end would be a bad byte in the game's text.
+    std::size_t size = std::min(text.size(), longest_typed);
+    while (size < text.size() && size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+    return n && n->take_typed(text.substr(0, size));
+}
+
 void Engine::frame(float dt_seconds) {
     if (!scene_) return;
     Busy busy(*this);

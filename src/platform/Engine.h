@@ -12,6 +12,7 @@
 
 #include "platform/Ads.h"
 #include "platform/App.h"
+#include "platform/Device_files.h"
 #include "platform/Files.h"
 #include "platform/Prefs.h"
 #include "platform/Rng.h"
@@ -25,6 +26,7 @@ struct Services {
     Ads* ads = nullptr;             // none: no advert ever loads
     Share_sheet* share = nullptr;   // none: nothing is shared
     Files* files = nullptr;         // none: every data file is missing
+    Device_files* device = nullptr; // none: no file is saved or chosen
 };
 
 class Engine {
@@ -53,12 +55,16 @@ public:
     Ads& ads() { return services_.ads ? *services_.ads : no_ads_; }
     Share_sheet& share() { return services_.share ? *services_.share : no_share_; }
     Files& files() const { return services_.files ? *services_.files : no_files_; }
+    Device_files& device() { return services_.device ? *services_.device : no_device_; }
     void set_rng(Rng* rng) { services_.rng = rng; }
     void set_files(Files* files) { services_.files = files; }
     void set_game_rng(Rng* rng) { game_rng_ = rng; }
     void force_rng(Rng* rng) { forced_rng_ = rng; }
 
     bool press(int node_id);  // false when the node could not be pressed
+    // The player's line in a text field, cut to `longest_typed` bytes; false when it takes none.
+    bool type_text(int node_id, std::string_view text);
+    static constexpr std::size_t longest_typed = 200;
     void frame(float dt_seconds);
     void app_paused(bool paused);
     void app_focus(bool focused);
@@ -89,7 +95,7 @@ public:
     // unit test holds the two lists together.
     std::string take_changes_json();
     void discard_changes();
-    static constexpr int protocol_version = 4;
+    static constexpr int protocol_version = 5;
     enum class Op : int {
         create = 1,       // id, parent id, name, parts
         destroy = 2,      // id
@@ -125,6 +131,7 @@ private:
     No_ads no_ads_;
     No_share_sheet no_share_;
     mutable No_files no_files_;
+    No_device_files no_device_;
     Rng* game_rng_ = nullptr;
     Rng* forced_rng_ = nullptr;
     std::map<std::string, Builder, std::less<>> builders_;

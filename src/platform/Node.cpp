@@ -47,6 +47,11 @@ void Node::set_text(std::string_view s) {
     text_.assign(s);
     mark(Field::text);
 }
+bool Node::take_typed(std::string_view s) {
+    if (!alive_ || !(parts_ & part_input) || !interactable_ || !shown()) return false;
+    text_.assign(s);
+    return true;
+}
 void Node::set_color(Color c) {
     if (color_ == c) return;
     color_ = c;

@@ -41,6 +41,7 @@ enum Part : unsigned {
     part_close = 256,    // the control that closes the window it lies in: the back gesture presses it
     part_blocker = 512,  // a button that only catches presses meant for what lies beneath it
     part_status = 1024,  // a label whose changes are read out as they come (why a control cannot be used)
+    part_input = 2048,   // a text field: its text is what the player types; pressing it is the keyboard's Enter
 };
 
 // Fields the host mirrors; the numbers are part of the page protocol.
@@ -158,7 +159,9 @@ public:
     void set_interactable(bool on);
     void on_press(std::function<void()> handler);
     void clear_press_handlers();
-    bool pressable() const { return alive_ && (parts_ & part_button) && interactable_ && shown(); }
+    bool pressable() const { return alive_ && (parts_ & (part_button | part_input)) && interactable_ && shown(); }
+    // What the player typed into a text field: the page shows it already, so it is not sent back.
+    bool take_typed(std::string_view s);
     void run_press_handlers();
 
     void play(std::string_view animation);

@@ -32,6 +32,7 @@ inline constexpr int upgrades = 12;
 inline constexpr int exchange = 13;
 inline constexpr int shop = 20;
 inline constexpr int rules = 25;
+inline constexpr int progress = 27;       // moving progress, over the rules book that leads to it
 inline constexpr int verdict = 30;
 inline constexpr int languages = 30;
 inline constexpr int other_games = 35;

@@ -4,6 +4,7 @@
 #include "game/Daily_card.h"
 #include "game/Data.h"
 #include "menu/Main_screen.h"
+#include "menu/Progress_pan.h"
 #include "menu/Shop_iap_main.h"
 #include "scenes/Asset_list.h"
 #include "scenes/Build.h"
@@ -106,6 +107,57 @@ void daily_entry(Node& actions, Main_screen& ms) {
     ms.daily_btn_streak_txt = &label(streak, "daily_btn_streak_txt");
 }
 
+// Moving progress to another browser or phone: the transfer code window and the question
+// before a record with more progress is replaced. The rules book's contents page leads here.
+void progress_windows(Node& canvas) {
+    Node& holder = panel(canvas, "progress");
+    Progress_pan& p = canvas.scene().add<Progress_pan>(holder);
+    Node& pan = window(holder, "progress_pan", height::progress, false);
+    p.code_pan = &pan;
+    pan.build_on_first_show([&p, &pan](Node&) {
+        Node& box = panel(pan, "progress_box");
+        Node& head = panel(box, "progress_head");
+        house_title(head, "progress_title", 42);
+        close_button(head, "progress_close", [&p] { p.Code_close(); });
+        house_label(box, "progress_info", 44);
+        p.code_txt = &label(box, "progress_code");
+        p.code_copy = &button(box, "progress_copy", [&p] { p.Copy_code(); }, part_text);
+        house_label(box, "progress_enter_txt", 45);
+        Node& row = panel(box, "progress_enter");
+        Node& input = named(row.scene().create(&row, "progress_input", part_input), Txt::house, 45);
+        input.on_press([&p] { p.Enter_code(); });
+        p.code_input = &input;
+        Node& load = button(row, "progress_enter_btn", [&p] { p.Enter_code(); }, part_text);
+        load.scene().add<Localizate_plus>(load, 41, &Txt::house);
+    });
+    Node& ask = window(holder, "progress_ask", height::progress, false);  // built later: drawn above the code
+    p.ask_pan = &ask;
+    ask.build_on_first_show([&p, &ask](Node&) {
+        Node& box = panel(ask, "progress_ask_box");
+        house_title(box, "progress_ask_title", 43);
+        p.ask_info = &label(box, "progress_ask_info");
+        Node& row = panel(box, "progress_ask_row");
+        Node& yes = button(row, "progress_ask_yes", [&p] { p.Ask_yes(); }, part_text);
+        yes.scene().add<Localizate_plus>(yes, 1);
+        Node& no = button(row, "progress_ask_no", [&p] { p.Ask_no(); }, part_text | part_close);
+        no.scene().add<Localizate_plus>(no, 2);
+    });
+}
+
+// The rules book's contents page: the player's progress, to a file, from one, or by a code.
+void progress_links(Node& contents) {
+    Node& group = panel(contents, "progress_links");
+    house_label(group, "progress_links_title", 43);
+    const auto link = [&group](std::string_view name, const char* icon, int row, void (Progress_pan::*op)()) {
+        Node& b = button(group, name, [op] { if (Progress_pan::S) (Progress_pan::S->*op)(); }, part_image | part_text);
+        b.set_picture(icon);
+        group.scene().add<Localizate_plus>(b, row, &Txt::house);
+    };
+    link("progress_save_btn", "icon/save", 40, &Progress_pan::Save_file);
+    link("progress_load_btn", "icon/open", 41, &Progress_pan::Choose_file);
+    link("progress_code_btn", "icon/phone", 42, &Progress_pan::Code_open);
+}
+
 // A menu button: an icon and a fixed label.
 Node& menu_button(Node& parent, std::string_view name, const char* icon, int row, std::function<void()> on_press) {
     Node& b = button(parent, name, std::move(on_press), part_image | part_text);
@@ -188,7 +240,8 @@ void build_main(Scene& scene) {
     build_up_skill_pan(canvas, ms, data, shop);
     build_convert_pan(canvas, shop);
 
-    build_wiki(canvas);
+    build_wiki(canvas, progress_links);
+    progress_windows(canvas);
     language_list(canvas, ms);
     discard_window(canvas, ms);
     case_window(canvas, ms);

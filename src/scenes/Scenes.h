@@ -1,6 +1,8 @@
 // The two scenes of the game and the window templates they share.
 #pragma once
 
+#include <functional>
+
 class Engine;
 class Scene;
 class Node;
@@ -22,4 +24,5 @@ struct Color;
 Daily_card& build_daily_card(Node& parent, Color deact);
 
 class Wiki;
-Wiki& build_wiki(Node& canvas);  // the rules book, hidden until opened
+// The rules book, hidden until opened; `more_contents` adds to its contents page.
+Wiki& build_wiki(Node& canvas, std::function<void(Node& contents)> more_contents = {});

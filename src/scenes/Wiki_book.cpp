@@ -34,7 +34,7 @@ const std::vector<Page>& pages() {
 }  // namespace
 
 namespace {
-void build_book(Wiki& wiki) {
+void build_book(Wiki& wiki, const std::function<void(Node&)>& more_contents) {
     Node& holder = wiki.node();
     Scene& scene = holder.scene();
     Node& pan = window(holder, "wiki_pan", height::rules, false);
@@ -61,6 +61,7 @@ void build_book(Wiki& wiki) {
         }
         ++first_page;
     }
+    if (more_contents) more_contents(contents);
     label(contents, "wiki_credit", "Icons: game-icons.net, CC BY 3.0. Portraits: DiceBear Open Peeps, CC0.");
 
     int n = 1;
@@ -89,10 +90,10 @@ void build_book(Wiki& wiki) {
 }
 }  // namespace
 
-Wiki& build_wiki(Node& canvas) {
+Wiki& build_wiki(Node& canvas, std::function<void(Node& contents)> more_contents) {
     // The book's object stays shown so that it starts with the scene; its panel is hidden.
     Node& holder = panel(canvas, "wiki");
     Wiki& wiki = canvas.scene().add<Wiki>(holder);
-    wiki.book_template = build_book;
+    wiki.book_template = [more = std::move(more_contents)](Wiki& w) { build_book(w, more); };
     return wiki;
 }

@@ -21,7 +21,7 @@ Harness::Harness(std::uint64_t seed, Store* store)
     : backend(nullptr),
       prefs(make_backend(store ? store : &own_store, backend)),
       seeded(seed),
-      engine(Services{&seeded, &prefs, &app, &ads, &share, &files}) {
+      engine(Services{&seeded, &prefs, &app, &ads, &share, &files, &device}) {
     Reset_statics();
     register_scenes(engine);
 }
@@ -99,6 +99,12 @@ bool Harness::press(Node& node) {
 }
 
 bool Harness::press(std::string_view name) { return press(get(name)); }
+
+bool Harness::type(std::string_view name, std::string_view text) {
+    const bool ok = engine.type_text(get(name).id(), text);
+    drain();
+    return ok;
+}
 
 void Harness::advance(float seconds, float step) {
     for (float t = 0; t < seconds - 1e-6f; t += step) {

@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
 #include "platform/Rng.h"
+#include "platform/Device_files.h"
 #include "platform/Share.h"
 #include "platform/native/Folder_files.h"
 
@@ -46,6 +47,7 @@ public:
     Node& get(std::string_view parent, std::string_view name) const;
     bool press(std::string_view name);               // false when not pressable
     bool press(Node& node);
+    bool type(std::string_view name, std::string_view text);  // into a text field, as the player would
     void advance(float seconds, float step = 1.0f / 60.0f);
     std::string text(std::string_view name) const { return get(name).text(); }
     bool shown(std::string_view name) const;
@@ -68,6 +70,7 @@ public:
     Fixed_app app;
     Scripted_ads ads;
     Scripted_share share;
+    Scripted_device_files device;
     Folder_files files{BH_TEXT_DIR};  // the text tables of the source tree
     Engine engine;
 

@@ -108,6 +108,7 @@ export const icons = {
   gift: ['present'], coins: ['coins'], shop: ['shop'], exchange: ['trade'], upgrade: ['upgrade'],
   games: ['rolling-dices'], back: ['return-arrow'], person: ['person'],
   sound_on: ['speaker'], sound_off: ['speaker-off'],
+  save: ['save'], open: ['open-folder'], phone: ['smartphone'],
 };
 
 // Icons drawn in tools/assets/marks.mjs rather than taken from the set.

@@ -23,6 +23,18 @@ function escapeLoneSurrogates(s) {
   return s.replace(loneSurrogate, (c) => '\\u' + c.charCodeAt(0).toString(16).padStart(4, '0'));
 }
 
+// Asks the browser to keep the game's storage when it clears what sites keep (and not to
+// delete it after a week without a visit). Granted or not, it is asked once a page.
+let keepAsked = false;
+function keepStorage() {
+  if (keepAsked || !navigator.storage || !navigator.storage.persist) return;
+  keepAsked = true;
+  navigator.storage.persisted()
+    .then((kept) => (kept ? true : navigator.storage.persist()))
+    .catch(() => {});
+}
+window.addEventListener('appinstalled', keepStorage);
+
 // Storage calls for the game; a refused write (full or private storage) answers false.
 window.bhHost = {
   storeReadAll() {
@@ -43,6 +55,21 @@ window.bhHost = {
   },
   localTime() { return Math.floor(Date.now() / 1000) - new Date().getTimezoneOffset() * 60; },
   log(line) { console.log(line); },
+  keepStorage,
+  // The player's progress as a file: a download on every browser.
+  saveFile(name, text) {
+    const url = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  },
+  copyText(text) {
+    try { navigator.clipboard.writeText(text).catch(() => {}); } catch (e) { /* no clipboard: the code is on the screen */ }
+  },
   openUrl(url) {
     // Only web links and mail links leave the game.
     if (!/^(https:|mailto:)/i.test(url)) return;
@@ -268,7 +295,26 @@ async function boot() {
     report: (focused) => later(() => module.appEvent(AppEvent.focus, focused)),
     note: showNote,
   });
+  // The file picker for a progress file; its text goes to the game with the number it asked with.
+  const picker = document.createElement('input');
+  picker.type = 'file';
+  picker.accept = '.json,application/json,text/plain';
+  picker.hidden = true;
+  let pickerAsk = null;
+  picker.addEventListener('change', () => {
+    const file = picker.files && picker.files[0];
+    const { id, largest } = pickerAsk || {};
+    picker.value = '';
+    if (!file || id === undefined) return;
+    const read = file.size > largest ? Promise.resolve(null) : file.text().catch(() => null);
+    read.then((text) => later(() => module.fileChosen(id, text !== null, text === null ? '' : escapeLoneSurrogates(text))));
+  });
   Object.assign(window.bhHost, {
+    chooseFile: (id, largest) => {
+      pickerAsk = { id, largest };
+      if (!picker.isConnected) document.body.append(picker);
+      picker.click();
+    },
     readAsset: (name) => share.readAsset(name),
     writeFile: (path, bytes) => share.writeFile(path, bytes),
     captureScreen: (path, scale) => share.captureScreen(path, scale),
@@ -354,6 +400,11 @@ async function boot() {
         timing.presses.push(end - t0);
         if (timing.presses.length > 200) timing.presses.shift();
       },
+      onType: (id, text) => {
+        if (!running) return;
+        module.typeText(id, text.replace(loneSurrogate, '\uFFFD'));
+        flush();
+      },
       onSound: (player, clip, channel) => audio.play(player, clip, channel),
       onAudio: (music, effects) => audio.setChannels(music, effects),
       announcer: document.getElementById('announce'),
@@ -404,6 +455,9 @@ async function boot() {
   } else if (!notice) {
     showNotice();
   }
+
+  // An installed game (opened from the home screen) keeps its storage from the start.
+  if (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) keepStorage();
 
   let last = performance.now();
   const loop = (now) => {

@@ -5,10 +5,11 @@ import { nameDialog, spokenText } from './a11y.js';
 import { Sheets } from './sheets.js';
 
 export class Mirror {
-  constructor(container, { pictures, onPress, onSound, onAudio, announcer }) {
+  constructor(container, { pictures, onPress, onType, onSound, onAudio, announcer }) {
     this.container = container;
     this.pictures = pictures;
     this.onPress = onPress;
+    this.onType = onType;
     this.onSound = onSound;
     this.onAudio = onAudio;
     this.announcer = announcer;
@@ -107,7 +108,7 @@ export class Mirror {
     el.dataset.node = name;
     el.className = 'n-' + name;  // the built style sheet finds widgets by this class
     el.dataset.id = id;
-    const node = { el, text: null, img: null, picture: '', finding: Boolean(parts & Part.finding) };
+    const node = { el, text: null, img: null, input: null, picture: '', finding: Boolean(parts & Part.finding) };
     if (parts & Part.image) {
       node.img = document.createElement('img');
       node.img.className = 'im';
@@ -121,6 +122,25 @@ export class Mirror {
       node.text = document.createElement('span');
       node.text.className = 'tx';
       el.appendChild(node.text);
+    }
+    if (parts & Part.input) {
+      // A line the player types: the game holds it as the node's text; Enter presses the field.
+      const input = document.createElement('input');
+      input.type = 'text';
+      input.className = 'in';
+      input.autocomplete = 'off';
+      input.spellcheck = false;
+      input.maxLength = 200;
+      input.setAttribute('autocapitalize', 'characters');
+      input.setAttribute('enterkeyhint', 'go');
+      input.addEventListener('input', () => this.onType(id, input.value));
+      input.addEventListener('keydown', (e) => {
+        if (e.key !== 'Enter') return;
+        e.preventDefault();
+        this.onPress(id);
+      });
+      node.input = input;
+      el.appendChild(input);
     }
     if (parts & Part.button) {
       el.setAttribute('role', 'button');
@@ -186,7 +206,10 @@ export class Mirror {
     const { el } = node;
     switch (field) {
       case Field.active: el.hidden = !value; break;
-      case Field.text: if (node.text) node.text.textContent = value; break;
+      case Field.text:
+        if (node.text) node.text.textContent = value;
+        if (node.input && node.input.value !== value) node.input.value = value;
+        break;
       case Field.color: if (node.text) node.text.style.color = value; break;
       case Field.fontSize: el.style.setProperty('--font-size', String(value)); el.dataset.fontSize = value; break;
       case Field.bestFit: el.dataset.bestFit = value ? '1' : '0'; break;
@@ -219,7 +242,9 @@ export class Mirror {
         el.toggleAttribute('data-disabled', !value);  // lets a sheet drop a picture that is not drawn
         break;
       case Field.label:
-        if (el.classList.contains('btn') || !node.img) {
+        if (node.input) {
+          node.input.setAttribute('aria-label', value);
+        } else if (el.classList.contains('btn') || !node.img) {
           if (value) el.setAttribute('aria-label', value); else el.removeAttribute('aria-label');
         } else {
           node.img.alt = value;
@@ -231,6 +256,7 @@ export class Mirror {
         el.setAttribute('aria-checked', value ? 'true' : 'false');
         break;
       case Field.interactable:
+        if (node.input) node.input.disabled = !value;
         el.classList.toggle('off', !value);
         el.setAttribute('aria-disabled', value ? 'false' : 'true');
         break;

@@ -1,5 +1,5 @@
 // The page protocol: operation and field codes, kept in step with platform/Engine and Node.
-export const PROTOCOL_VERSION = 4;
+export const PROTOCOL_VERSION = 5;
 
 export const Op = Object.freeze({
   create: 1, destroy: 2, field: 3, anim: 4, sound: 5, scene: 6, page: 7, audio: 8, putAside: 9, bringBack: 10,
@@ -9,10 +9,10 @@ export const Op = Object.freeze({
 // What a node has, and what it is to the page: a window (a dialog) or an overlay covers what
 // lies beneath it; a finding is read out when it opens; a title names its window; a close
 // control is what the back gesture presses; a blocker only catches taps; a status is a label
-// whose changes are read out as they come.
+// whose changes are read out as they come; an input is a text field the player types into.
 export const Part = Object.freeze({
   text: 1, image: 2, button: 4, anim: 8, window: 16, overlay: 32, finding: 64, title: 128, close: 256, blocker: 512,
-  status: 1024,
+  status: 1024, input: 2048,
 });
 
 export const Field = Object.freeze({

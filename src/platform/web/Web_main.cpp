@@ -127,9 +127,37 @@ public:
     Engine* engine = nullptr;
 };
 
+// The page's file download, file picker, clipboard and storage; a chosen file comes back
+// through `file_chosen` with the number it was asked with.
+class Web_device_files final : public Device_files {
+public:
+    void save_file(std::string_view name, std::string_view text) override {
+        host().call<void>("saveFile", std::string(name), std::string(text));
+    }
+    void choose_file(Chosen done) override {
+        const int id = next_id_++;
+        waiting_.clear();  // a choice the player gave up on answers no more
+        waiting_.emplace(id, std::move(done));
+        host().call<void>("chooseFile", id, int(largest_file));
+    }
+    void copy_text(std::string_view text) override { host().call<void>("copyText", std::string(text)); }
+    void keep_storage() override { host().call<void>("keepStorage"); }
+    void answer(int id, bool ok, const std::string& text) {
+        auto it = waiting_.find(id);
+        if (it == waiting_.end()) return;
+        Chosen done = std::move(it->second);
+        waiting_.erase(it);
+        done(ok ? std::optional<std::string>(text) : std::nullopt);
+    }
+
+private:
+    int next_id_ = 1;
+    std::map<int, Chosen> waiting_;
+};
+
 struct Game {
     explicit Game(std::uint64_t seed) : rng(seed), prefs(std::make_unique<Local_storage_backend>()),
-                                        engine(Services{&rng, &prefs, &app, &ads, &share, &files}) {
+                                        engine(Services{&rng, &prefs, &app, &ads, &share, &files, &device}) {
         share.engine = &engine;
     }
     Seeded_rng rng;
@@ -137,6 +165,7 @@ struct Game {
     Web_ads ads;
     Web_share share;
     Web_files files;
+    Web_device_files device;
     Prefs prefs;
     Engine engine;
 };
@@ -203,6 +232,14 @@ void file_loaded(int id, bool ok, const std::string& text) {
 void press(int id) {
     if (game) game->engine.press(id);
 }
+// The line in a text field, after each change the player makes.
+void type_text(int id, const std::string& text) {
+    if (game) game->engine.type_text(id, text);
+}
+// The text of the file the player chose, or ok false when it could not be read.
+void file_chosen(int id, bool ok, const std::string& text) {
+    if (game) game->engine.deliver([&] { game->device.answer(id, ok, text); });
+}
 void frame(double dt) {
     if (game) game->engine.frame(float(dt));
 }
@@ -234,6 +271,8 @@ EMSCRIPTEN_BINDINGS(blackthorn_house) {
     emscripten::function("fileLoaded", &file_loaded);
     emscripten::function("setDecimalSeparator", &set_decimal_separator);
     emscripten::function("press", &press);
+    emscripten::function("typeText", &type_text);
+    emscripten::function("fileChosen", &file_chosen);
     emscripten::function("frame", &frame);
     emscripten::function("idle", &idle);
     emscripten::function("appEvent", &app_event);
