@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "game/Crockford.h"
+#include "game/Daily.h"
 
 namespace {
 // How the code writes each field of the record, in this order: a field added to the record
 // gets a line at the end (a code made before it then leaves it as a new record has it).
 // The unit tests change every field the record's text has and fail for one left out here.
-enum class Kind { ints, floats, count, flag };  // count: a whole number never below 0
+enum class Kind { ints, dates, floats, count, flag };  // count: a whole number never below 0
 struct Field_code {
     const char* key;
     Kind kind;
@@ -20,6 +21,9 @@ struct Field_code {
     std::vector<float> Save::*floats = nullptr;
     int Save::*count = nullptr;
     bool Save::*flag = nullptr;
+    // Written against the field before it: a list as long as the one before, a count as how far
+    // it lies below the one before (the game paid is mostly the game started).
+    bool after = false;
 };
 const Field_code fields[] = {
     {"miss_rezult", Kind::ints, &Save::miss_rezult},
@@ -31,6 +35,12 @@ const Field_code fields[] = {
     {"inst_status", Kind::count, nullptr, nullptr, &Save::inst_status},
     {"pl_level_open", Kind::flag, nullptr, nullptr, nullptr, &Save::pl_level_open},
     {"start_message", Kind::flag, nullptr, nullptr, nullptr, &Save::start_message},
+    {"daily_date", Kind::dates, &Save::daily_date},
+    {"daily_rezult", Kind::ints, &Save::daily_rezult, nullptr, nullptr, nullptr, true},
+    {"daily_day", Kind::ints, &Save::daily_day, nullptr, nullptr, nullptr, true},
+    {"game_num", Kind::count, nullptr, nullptr, &Save::game_num},
+    {"game_paid", Kind::count, nullptr, nullptr, &Save::game_paid, nullptr, true},
+    {"game_spend", Kind::count, nullptr, nullptr, &Save::game_spend},
 };
 constexpr std::uint64_t field_quan = std::size(fields);
 
@@ -188,30 +198,97 @@ bool read_ints(Bit_reader& r, std::size_t usual, std::vector<int>& out) {
     return true;
 }
 
-void write_field(Bit_writer& w, const Field_code& f, const Save& s, const Save& fresh) {
+// Dates of the case of the day, in order: the first from the year the case of the day began,
+// each later one as the days after the one before, so a player who plays every day spends a bit
+// a date. A list that is not such (none is, once read) goes as plain numbers.
+const int dates_from = daily::Day_of({2025, 1, 1});
+void write_dates(Bit_writer& w, const std::vector<int>& keys, std::size_t usual) {
+    bool as_days = true;
+    int last = -1;
+    for (int key : keys) {
+        const auto day = daily::Day_of_key(key);
+        as_days &= day && *day > last;
+        if (day) last = *day;
+    }
+    w.put(as_days, 1);
+    if (!as_days) {
+        write_ints(w, keys, usual);
+        return;
+    }
+    write_length(w, keys.size(), usual);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int day = *daily::Day_of_key(keys[i]);
+        if (i == 0)
+            w.number(day - dates_from);
+        else
+            w.count(std::uint64_t(day - last - 1));
+        last = day;
+    }
+}
+bool read_dates(Bit_reader& r, std::size_t usual, std::vector<int>& out) {
+    std::uint64_t as_days = 0, n = 0;
+    if (!r.get(1, as_days)) return false;
+    if (!as_days) return read_ints(r, usual, out);
+    if (!read_length(r, usual, n) || n > r.left()) return false;
+    out.clear();
+    std::int64_t last = -1;
+    for (std::uint64_t i = 0; i < n; ++i) {
+        if (i == 0) {
+            std::int64_t from = 0;
+            if (!r.number(from)) return false;
+            last = dates_from + from;
+        } else {
+            std::uint64_t gap = 0;
+            if (!r.count(gap) || gap > std::uint64_t(daily::last_day)) return false;
+            last += std::int64_t(gap) + 1;
+        }
+        if (last < daily::first_day || last > daily::last_day) return false;
+        out.push_back(daily::Key(int(last)));
+    }
+    return true;
+}
+
+// What a field is written against: a new record's list length, or the field before it.
+std::size_t usual_length(const Field_code& f, const Field_code* before, const Save& s, const Save& fresh) {
+    if (f.after && before && before->ints) return (s.*before->ints).size();
+    return f.ints ? (fresh.*f.ints).size() : f.floats ? (fresh.*f.floats).size() : 0;
+}
+
+void write_field(Bit_writer& w, const Field_code& f, const Field_code* before, const Save& s, const Save& fresh) {
+    const std::size_t usual = usual_length(f, before, s, fresh);
     switch (f.kind) {
         case Kind::ints:
-            write_ints(w, s.*f.ints, (fresh.*f.ints).size());
+            write_ints(w, s.*f.ints, usual);
+            break;
+        case Kind::dates:
+            write_dates(w, s.*f.ints, usual);
             break;
         case Kind::floats:
-            write_length(w, (s.*f.floats).size(), (fresh.*f.floats).size());
+            write_length(w, (s.*f.floats).size(), usual);
             for (float x : s.*f.floats) write_float(w, x);
             break;
         case Kind::count:
-            w.count(std::uint64_t(std::max(s.*f.count, 0)));
+            if (f.after && before && before->count)
+                w.number(std::int64_t(s.*before->count) - s.*f.count);
+            else
+                w.count(std::uint64_t(std::max(s.*f.count, 0)));
             break;
         case Kind::flag:
             w.put(s.*f.flag, 1);
             break;
     }
 }
-bool read_field(Bit_reader& r, const Field_code& f, const Save& fresh, Save& s) {
+// `s` holds the fields read before this one.
+bool read_field(Bit_reader& r, const Field_code& f, const Field_code* before, const Save& fresh, Save& s) {
+    const std::size_t usual = usual_length(f, before, s, fresh);
     switch (f.kind) {
         case Kind::ints:
-            return read_ints(r, (fresh.*f.ints).size(), s.*f.ints);
+            return read_ints(r, usual, s.*f.ints);
+        case Kind::dates:
+            return read_dates(r, usual, s.*f.ints);
         case Kind::floats: {
             std::uint64_t n = 0;
-            if (!read_length(r, (fresh.*f.floats).size(), n) || n * 2 > r.left()) return false;
+            if (!read_length(r, usual, n) || n * 2 > r.left()) return false;
             std::vector<float>& out = s.*f.floats;
             out.assign(n, 0.0f);
             for (float& x : out)
@@ -219,8 +296,17 @@ bool read_field(Bit_reader& r, const Field_code& f, const Save& fresh, Save& s) 
             return true;
         }
         case Kind::count: {
-            std::uint64_t v = 0;
-            if (!r.count(v) || v > std::uint64_t(INT32_MAX)) return false;
+            std::int64_t v = 0;
+            if (f.after && before && before->count) {
+                std::int64_t below = 0;
+                if (!r.number(below)) return false;
+                v = std::int64_t(s.*before->count) - below;
+            } else {
+                std::uint64_t u = 0;
+                if (!r.count(u) || u > std::uint64_t(INT32_MAX)) return false;
+                v = std::int64_t(u);
+            }
+            if (v < 0 || v > INT32_MAX) return false;
             s.*f.count = int(v);
             return true;
         }
@@ -254,7 +340,7 @@ std::string Code(const Save& s, const Save& fresh) {
     Bit_writer w;
     w.put(format, 3);
     w.count(field_quan);
-    for (const Field_code& f : fields) write_field(w, f, s, fresh);
+    for (std::size_t i = 0; i < field_quan; ++i) write_field(w, fields[i], i > 0 ? &fields[i - 1] : nullptr, s, fresh);
     std::vector<std::uint8_t> bits = w.bits();
     while (bits.size() % 5) bits.push_back(0);
     const unsigned check = crc10(bits);
@@ -289,7 +375,7 @@ std::optional<std::string> Code_record(std::string_view code, const Save& fresh)
     if (!r.get(3, version) || version != format || !r.count(quan) || quan > field_quan) return std::nullopt;
     Save s = fresh;  // fields a code from before them does not carry start as a new record's
     for (std::uint64_t i = 0; i < quan; ++i)
-        if (!read_field(r, fields[i], fresh, s)) return std::nullopt;
+        if (!read_field(r, fields[i], i > 0 ? &fields[i - 1] : nullptr, fresh, s)) return std::nullopt;
     if (!r.only_filling_left()) return std::nullopt;
     // As text, for the record's reader and its checks, as a file would come.
     return s.To_json();
@@ -310,7 +396,12 @@ bool Loses_progress(const Save& now, const Save& incoming) {
             if (have[i] > (i < coming.size() ? coming[i] : 0)) return true;
         return false;
     };
+    // A case of the day played here and not there: its date would pay again, its streak break.
+    bool dates_lost = false;
+    for (int key : now.daily_date)
+        dates_lost |= std::find(incoming.daily_date.begin(), incoming.daily_date.end(), key) == incoming.daily_date.end();
     return less(now.miss_rezult, incoming.miss_rezult) || less(now.skill_eff, incoming.skill_eff) ||
-           incoming.medal < now.medal || incoming.key < now.key || (now.pl_level_open && !incoming.pl_level_open);
+           incoming.medal < now.medal || incoming.key < now.key || (now.pl_level_open && !incoming.pl_level_open) ||
+           dates_lost;
 }
 }  // namespace progress

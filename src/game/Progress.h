@@ -36,6 +36,6 @@ struct Tally {
 Tally Count(const Save& s);
 
 // True when `incoming` has less of something `now` has earned: stars of a mission, an upgrade,
-// medals, keys or the own-game mode. Replacing `now` with it then asks first.
+// medals, keys, the own-game mode or a case of the day played. Replacing `now` then asks first.
 bool Loses_progress(const Save& now, const Save& incoming);
 }  // namespace progress

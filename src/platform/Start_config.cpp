@@ -4,7 +4,8 @@
 
 Start_config Start_config::Parse(std::string_view text) {
     Start_config c;
-    const auto j = nlohmann::json::parse(text, nullptr, false);
+    // The ordered kind the record and the stored game use: the page's build then holds one JSON type.
+    const auto j = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
     if (!j.is_object()) return c;
     if (j.contains("seed") && j["seed"].is_number_unsigned()) c.seed = j["seed"].get<std::uint64_t>();
     if (j.contains("language") && j["language"].is_string()) c.language = j["language"].get<std::string>();

@@ -153,9 +153,9 @@ void progress_links(Node& contents) {
         b.set_picture(icon);
         group.scene().add<Localizate_plus>(b, row, &Txt::house);
     };
-    link("progress_save_btn", "icon/save", 40, &Progress_pan::Save_file);
-    link("progress_load_btn", "icon/open", 41, &Progress_pan::Choose_file);
-    link("progress_code_btn", "icon/phone", 42, &Progress_pan::Code_open);
+    link("progress_save_btn", "icon/notebook", 40, &Progress_pan::Save_file);
+    link("progress_load_btn", "icon/back", 41, &Progress_pan::Choose_file);
+    link("progress_code_btn", "icon/exchange", 42, &Progress_pan::Code_open);
 }
 
 // A menu button: an icon and a fixed label.

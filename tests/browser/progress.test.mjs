@@ -25,6 +25,8 @@ async function freshProfile(viewport = phone) {
 
 // The profile's record with every field moved away from a new record's value, found from the
 // record the game itself wrote: a field added to the record is covered without a change here.
+const played = { daily_date: [20250317, 20250318, 20250401], daily_rezult: [3, -1, 0], daily_day: [4, 0, 7] };
+
 async function everyFieldChanged(profile) {
   const fresh = await stored(profile.page);
   const record = {};
@@ -33,6 +35,11 @@ async function everyFieldChanged(profile) {
     n++;
     if (typeof v === 'boolean') record[key] = !v;
     else if (typeof v === 'number') record[key] = v + 1 + (n % 2);
+    // Lists a new record has empty hold what only a game puts there.
+    else if (Array.isArray(v) && v.length === 0) {
+      assert.ok(key in played, `${key}: a new list of the record; give it entries here`);
+      record[key] = played[key];
+    }
     // Stars start at 0, upgrade factors at 1 (JSON's 1.0 reads as 1 here).
     else if (Array.isArray(v)) record[key] = v.map((e, i) => (e === 0 ? (i * 7 + n) % 4 : Math.round(100 + ((i * 13 + 3) % 52)) / 100));
     else if (typeof v === 'string') record[key] = v + 'x';

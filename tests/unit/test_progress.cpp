@@ -5,12 +5,14 @@
 
 #include <climits>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "base/Pref_keys.h"
+#include "game/Daily.h"
 #include "game/Progress.h"
 #include "unit/game_fixture.h"
 #include "unit/test_menu_support.h"
@@ -30,6 +32,12 @@ Save Every_field_changed() {
             v = !v.get<bool>();
         } else if (v.is_number_integer()) {
             v = v.get<long long>() + 1 + n % 2;
+        } else if (v.is_array() && v.empty()) {
+            // Lists a new record has empty hold what only a game puts there.
+            const std::map<std::string, ordered_json> played = {
+                {"daily_date", {20250317, 20250318, 20250401}}, {"daily_rezult", {3, -1, 0}}, {"daily_day", {4, 0, 7}}};
+            EXPECT_TRUE(played.count(key)) << key << ": a new list of the record; give it entries here";
+            if (played.count(key)) v = played.at(key);
         } else if (v.is_array()) {
             for (std::size_t i = 0; i < v.size(); ++i) {
                 if (v[i].is_number_integer()) v[i] = (i * 7 + std::size_t(n)) % 4;  // stars reach 3
@@ -62,6 +70,12 @@ Save Played_record() {
     s.share_status = 2;
     s.pl_level_open = true;
     s.start_message = true;
+    s.daily_date = {20250310, 20250311, 20250312, 20250314};  // a case of the day on four days
+    s.daily_rezult = {3, 2, 0, -1};
+    s.daily_day = {3, 5, 7, 0};
+    s.game_num = 19;
+    s.game_paid = 18;
+    s.game_spend = 40;
     return s;
 }
 
@@ -73,6 +87,12 @@ Save Full_record() {
     s.medal = s.key = INT_MAX;
     s.review_status = s.share_status = s.inst_status = 2;
     s.pl_level_open = s.start_message = true;
+    for (int day = daily::Day_of({2025, 1, 1}); day < daily::Day_of({2026, 1, 1}); ++day) {  // a year of cases
+        s.daily_date.push_back(daily::Key(day));
+        s.daily_rezult.push_back(3);
+        s.daily_day.push_back(4);
+    }
+    s.game_num = s.game_paid = 400;
     return s;
 }
 
@@ -94,7 +114,10 @@ TEST(Transfer_code, CarriesEveryFieldOfTheRecord) {
         std::printf("  transfer code of a %s record: %zu symbols, %s\n", what, Symbols(code), code.c_str());
     }
     // Short enough to type from one screen into another.
-    EXPECT_LE(Symbols(progress::Code(Played_record(), Menu_record())), 24u);
+    Save no_dates = Played_record();
+    no_dates.daily_date = no_dates.daily_rezult = no_dates.daily_day = {};
+    EXPECT_LE(Symbols(progress::Code(no_dates, Menu_record())), 30u);
+    EXPECT_LE(Symbols(progress::Code(Played_record(), Menu_record())), 44u);
 }
 
 TEST(Transfer_code, IsReadAsTyped) {
@@ -153,6 +176,12 @@ TEST(Transfer_code, ARecordWithMoreProgressIsNoticed) {
     EXPECT_TRUE(less([](Save& s) { s.key = 0; }));
     EXPECT_TRUE(less([](Save& s) { s.pl_level_open = false; }));
     EXPECT_FALSE(less([](Save& s) { s.share_status = 0; }));  // an offer again is no loss
+    EXPECT_TRUE(less([](Save& s) {  // a case of the day played here only
+        s.daily_date.erase(s.daily_date.begin() + 1);
+        s.daily_rezult.erase(s.daily_rezult.begin() + 1);
+        s.daily_day.erase(s.daily_day.begin() + 1);
+        s.medal += 900;
+    }));
     const progress::Tally t = progress::Count(now);
     EXPECT_EQ(t.stars, 1 + 2 + 3 + 1 + 2 + 3 + 1);
     EXPECT_EQ(t.upgrades, 12 + 25);

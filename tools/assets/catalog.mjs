@@ -98,17 +98,16 @@ export const icons = {
   skill_3: ['microscope'], skill_4: ['handcuffs'],
   dead: ['tombstone'], arrested: ['window-bars'], unknown: ['uncertainty'], medal: ['star-medal'],
   key: ['skeleton-key'], star: ['round-star'], bed: ['bed'], book: ['open-book'],
-  detective: ['sherlock-holmes'], candle: ['candle-flame'], house: ['spooky-house'],
+  detective: ['sherlock-holmes'], house: ['spooky-house'],
   info: ['info'], menu: ['hamburger-menu'],
   // The set's plain arrow points down.
   arrow_left: ['plain-arrow', 1], arrow_right: ['plain-arrow', 3],
   lock: ['padlock'], music: ['musical-notes'], killer: ['hooded-assassin'], people: ['three-friends'],
   calendar: ['calendar'], action: ['stopwatch'],
   globe: ['wireframe-globe'], moon: ['moon'], notebook: ['notebook'], share: ['share'], video: ['film-strip'],
-  gift: ['present'], coins: ['coins'], shop: ['shop'], exchange: ['trade'], upgrade: ['upgrade'],
-  games: ['rolling-dices'], back: ['return-arrow'], person: ['person'],
+  coins: ['coins'], exchange: ['trade'],
+  games: ['rolling-dices'], back: ['return-arrow'],
   sound_on: ['speaker'], sound_off: ['speaker-off'],
-  save: ['save'], open: ['open-folder'], phone: ['smartphone'],
 };
 
 // Icons drawn in tools/assets/marks.mjs rather than taken from the set.

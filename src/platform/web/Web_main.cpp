@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 
@@ -135,24 +136,23 @@ public:
         host().call<void>("saveFile", std::string(name), std::string(text));
     }
     void choose_file(Chosen done) override {
-        const int id = next_id_++;
-        waiting_.clear();  // a choice the player gave up on answers no more
-        waiting_.emplace(id, std::move(done));
-        host().call<void>("chooseFile", id, int(largest_file));
+        // One choice at a time: one the player gave up on answers no more.
+        waiting_id_ = next_id_++;
+        waiting_ = std::move(done);
+        host().call<void>("chooseFile", waiting_id_, int(largest_file));
     }
     void copy_text(std::string_view text) override { host().call<void>("copyText", std::string(text)); }
     void keep_storage() override { host().call<void>("keepStorage"); }
     void answer(int id, bool ok, const std::string& text) {
-        auto it = waiting_.find(id);
-        if (it == waiting_.end()) return;
-        Chosen done = std::move(it->second);
-        waiting_.erase(it);
+        if (id != waiting_id_ || !waiting_) return;
+        Chosen done = std::exchange(waiting_, {});
         done(ok ? std::optional<std::string>(text) : std::nullopt);
     }
 
 private:
     int next_id_ = 1;
-    std::map<int, Chosen> waiting_;
+    int waiting_id_ = 0;
+    Chosen waiting_;
 };
 
 struct Game {
