@@ -163,6 +163,9 @@ test('a video that fails to load leaves the control unpressable and says so; the
   assert.equal(await note(page), 'No video to watch right now.');
   assert.equal(await page.locator('[data-node="rez_win_x2_ad"].off').count(), 1);
   assert.equal(await page.locator('[data-node="rez_win_x3_but"].off').count(), 1);
+  // No video: the controls say so to assistive technology too.
+  assert.equal(await node(page, 'rez_win_x2_ad').getAttribute('aria-disabled'), 'true');
+  assert.equal(await node(page, 'rez_win_x3_but').getAttribute('aria-disabled'), 'true');
   assert.ok(lines.includes('Error loading Ad Unit Rewarded_Android: NO_FILL - no test advert to serve'), lines.join('\n'));
   // Asked again a few seconds later: it still fails, and the control stays as it is.
   await page.waitForTimeout(7000);

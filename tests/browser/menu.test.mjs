@@ -55,10 +55,12 @@ test('a first start: the menu, then the map with mission 1 open and 2 to 30 lock
   await node(page, 'miss_pan').waitFor();
   assert.equal(await text(page, 'miss_pan_stars_all'), '0/90');
   assert.equal(await page.locator('[data-node^="miss_proxy["]').count(), 30);
+  // A locked mission tells assistive technology it cannot be used, as it tells the eye.
   const state = await page.$$eval('[data-node^="miss_proxy["] > [data-node="button"]', (buttons) =>
-    buttons.map((b) => ({ off: b.classList.contains('off'), lock: !b.querySelector('[data-node="locked"]').hidden })));
-  assert.deepEqual(state[0], { off: false, lock: false });
-  for (let i = 1; i < 30; i++) assert.deepEqual(state[i], { off: true, lock: true }, `mission ${i + 1}`);
+    buttons.map((b) => ({ off: b.classList.contains('off'), lock: !b.querySelector('[data-node="locked"]').hidden,
+      disabled: b.getAttribute('aria-disabled') === 'true' })));
+  assert.deepEqual(state[0], { off: false, lock: false, disabled: false });
+  for (let i = 1; i < 30; i++) assert.deepEqual(state[i], { off: true, lock: true, disabled: true }, `mission ${i + 1}`);
   assert.equal(await page.locator('[data-node^="stars["] img.tinted').count(), 90, 'no star earned yet');
 
   // A locked mission does nothing; the first one starts the game with the record stored.
@@ -80,6 +82,8 @@ test('a stored record draws its stars and locks', async () => {
   assert.equal(await tinted(1), 2);
   assert.equal(await mission(page, 2).evaluate((b) => b.classList.contains('off')), false, 'mission 3 is open');
   assert.equal(await mission(page, 3).evaluate((b) => b.classList.contains('off')), true, 'mission 4 is locked');
+  assert.notEqual(await mission(page, 2).getAttribute('aria-disabled'), 'true');
+  assert.equal(await mission(page, 3).getAttribute('aria-disabled'), 'true');
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -172,3 +172,87 @@ test('a tab that finds the record written by someone else stops without storing'
   }
   await context.close();
 });
+
+// A busy phone: what tabs tell each other about who plays arrives a second late, so two tabs
+// that start together both claim the game before either hears of the other. Each page notes
+// the time of its own claim.
+function slowTabMessages(means) {
+  window.bhClaim = null;
+  const noted = (m) => { if (m && m.type === 'here' && window.bhClaim === null) window.bhClaim = { time: m.time, from: m.from }; };
+  if (means === 'broadcast') {
+    const post = BroadcastChannel.prototype.postMessage;
+    BroadcastChannel.prototype.postMessage = function (m) {
+      noted(m);
+      if (m && m.type === 'here') setTimeout(() => post.call(this, m), 1000);
+      else post.call(this, m);
+    };
+    return;
+  }
+  const set = Storage.prototype.setItem;
+  const remove = Storage.prototype.removeItem;
+  let held = 0;
+  Storage.prototype.setItem = function (k, v) {
+    if (k !== 'bh_tabs' || !v.includes('"type":"here"')) return set.call(this, k, v);
+    noted(JSON.parse(v));
+    held++;
+    setTimeout(() => { set.call(this, k, v); remove.call(this, k); }, 1000);
+    return undefined;
+  };
+  Storage.prototype.removeItem = function (k) {
+    if (k === 'bh_tabs' && held > 0) {
+      held--;
+      return undefined;
+    }
+    return remove.call(this, k);
+  };
+}
+
+for (const means of ['broadcast', 'storage']) {
+  test(`two tabs starting together without Web Locks: the later one plays, neither writes over the other (${means})`, async () => {
+    const context = await stage.browser.newContext({ viewport: phone });
+    await context.addInitScript(browserWith(means), means);
+    await context.addInitScript(slowTabMessages, means);
+    const text = record('').replace('"medal":55', '"medal":100');
+    const first = await context.newPage();
+    await storeFirst(first, { Land: 'en', Save: text }, '?seed=1');
+    await first.close();  // its files are cached now, and nothing of it runs
+    const home = await context.newPage();
+    await home.goto(stage.server.url + 'manifest.webmanifest');
+    await home.evaluate((t) => localStorage.setItem('Save', t), text);
+
+    const a = await context.newPage();
+    const b = await context.newPage();
+    for (const p of [a, b]) {
+      p.errors = [];
+      p.on('pageerror', (e) => p.errors.push(e.message));
+    }
+    const started = a.goto(stage.server.url + '?seed=1');
+    await new Promise((resolve) => setTimeout(resolve, 120));
+    await Promise.all([started, b.goto(stage.server.url + '?seed=2')]);
+    await Promise.all([a, b].map((p) => p.waitForFunction(() => window.bhClaim !== null)));
+    // Both claimed before they heard of each other.
+    const claims = await Promise.all([a, b].map((p) => p.evaluate(() => window.bhClaim)));
+    const later = claims[0].time > claims[1].time || (claims[0].time === claims[1].time && claims[0].from > claims[1].from) ? 0 : 1;
+    const [winner, loser] = later === 0 ? [a, b] : [b, a];
+    await elsewhere(loser).waitFor({ timeout: 5000 });
+    await winner.locator('[data-node="shop_iap_medal"]').waitFor();
+    await winner.waitForTimeout(1500);  // every late message has come
+    assert.equal(await winner.evaluate(() => window.bhGame.playing()), true, 'the later claim plays');
+    assert.equal(await loser.evaluate(() => window.bhGame.playing()), false, 'the earlier one stopped');
+    assert.equal(await elsewhere(winner).count(), 0);
+    assert.equal(await loser.locator('[data-node="shop_iap_medal"]').count(), 0, 'and shows no game');
+    assert.equal(await home.evaluate(() => localStorage.getItem('Save')), text, 'neither wrote over the record as it was');
+
+    // The one that plays changes the record; the one that stopped never writes over it.
+    await buyObservation(winner, 2);
+    const bought = JSON.parse(await home.evaluate(() => localStorage.getItem('Save')));
+    assert.equal(bought.medal, 60);
+    await loser.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+    await loser.close();  // its page goes: the page's own leaving stores nothing
+    await winner.waitForTimeout(300);
+    assert.deepEqual(JSON.parse(await home.evaluate(() => localStorage.getItem('Save'))), bought);
+    assert.equal(await winner.evaluate(() => window.bhGame.playing()), true, 'and the other plays on');
+    assert.deepEqual([...a.errors, ...b.errors], []);
+    await context.close();
+  });
+}

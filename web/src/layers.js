@@ -46,7 +46,9 @@ export class Layers {
       this.moveFocus(() => { if (this.stack.some((l) => l.el === el)) focusInto(el); });
     }
     this.stack.sort((a, b) => open.indexOf(a.el) - open.indexOf(b.el));
-    if (closed.length && top === (still.length ? still[still.length - 1].el : null)) {
+    // A layer beneath closed while the top one stays: the player's place in it is kept.
+    const inTop = top && top.contains(document.activeElement) && document.activeElement !== top;
+    if (closed.length && top === (still.length ? still[still.length - 1].el : null) && !inTop) {
       const back = closed[0].returnTo;
       this.moveFocus(() => {
         if (this.top !== top) return;  // the layers moved on meanwhile: their own move follows
