@@ -83,6 +83,7 @@ std::string page_name(Part p) {
         case part_close: return "close";
         case part_blocker: return "blocker";
         case part_status: return "status";
+        case part_input: return "input";
     }
     return {};
 }
