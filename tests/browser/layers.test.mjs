@@ -439,12 +439,11 @@ test('back during the night and on the result window leaves the address and the 
 
 test('a lower window closing while a higher one stays open leaves focus where it was in the higher one', async () => {
   const { context, page, errors } = await newGame(6);
-  await node(page, 'main_sus_btn').focus();
-  await page.keyboard.press('Enter');
+  await node(page, 'main_sus_btn').click();
   await node(page, 'all_sus_pan').waitFor();
-  await page.locator('[data-node^="suspect_all["]:has([data-node="dead_obj"][hidden]) [data-node="avatar_im"]').first().focus();
-  await page.keyboard.press('Enter');
+  await page.locator('[data-node^="suspect_all["]:has([data-node="dead_obj"][hidden]) [data-node="avatar_im"]').first().click();
   await node(page, 'sus_win').waitFor();
+  await page.waitForFunction(() => document.activeElement?.closest('[data-node="sus_win"]'));
   // The player has moved on inside the dossier, past its first control.
   const first = await focusIn(page, 'sus_win');
   let at = first;
