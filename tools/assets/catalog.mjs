@@ -98,7 +98,7 @@ export const icons = {
   skill_3: ['microscope'], skill_4: ['handcuffs'],
   dead: ['tombstone'], arrested: ['window-bars'], unknown: ['uncertainty'], medal: ['star-medal'],
   key: ['skeleton-key'], star: ['round-star'], bed: ['bed'], book: ['open-book'],
-  detective: ['sherlock-holmes'], house: ['spooky-house'],
+  detective: ['sherlock-holmes'], candle: ['candle-flame'], house: ['spooky-house'],
   info: ['info'], menu: ['hamburger-menu'],
   // The set's plain arrow points down.
   arrow_left: ['plain-arrow', 1], arrow_right: ['plain-arrow', 3],
