@@ -263,6 +263,7 @@ test('in the menu, every window is the only thing that takes input, nested ones 
   await openAndCheck('convert_open', 'convert_pan', 'convert_close');
   await openAndCheck('land_btn_open', 'land_pan', 'land_close');
   await openAndCheck('app_pan_open', 'app_pan', 'app_pan_close');
+  await openAndCheck('daily_btn', 'daily_pan', 'daily_close');
   await openAndCheck('rules_btn', 'wiki_pan', 'wiki_close', async () => {
     await node(page, 'progress_code_btn').click();
     await onlyTopTakesInput(page, 'progress_pan', visited);
@@ -334,16 +335,24 @@ test('in the menu, every window is the only thing that takes input, nested ones 
 
 test('in a game, every window and overlay is the only thing that takes input, nested ones too', async () => {
   const visited = new Set();
-  const context = await stage.browser.newContext({ viewport: phone });
-  await context.addInitScript(() => {
+  // The case of the day of a Monday (eight people, one killer), whose result has a card to share.
+  const context = await stage.browser.newContext({ viewport: phone, timezoneId: 'Europe/Berlin' });
+  await context.addInitScript((target) => {
+    const Real = Date;
+    const offset = target - Real.now();
+    class Shifted extends Real {
+      constructor(...a) { if (a.length === 0) super(Real.now() + offset); else super(...a); }
+      static now() { return Real.now() + offset; }
+    }
+    globalThis.Date = Shifted;
     if (localStorage.getItem('Land') === null) {
       localStorage.setItem('Land', 'en');
       localStorage.setItem('Save', JSON.stringify({ medal: 900 }));  // the first game: the welcome and the pointers
     }
-  });
+  }, Date.parse('2025-03-17T10:00:00+01:00'));
   const { page, errors } = await recordingPage(context, `${stage.server.url}?seed=7`);
-  await node(page, 'miss_pan_open').click();
-  await page.locator('[data-node="miss_proxy[0]"] [data-node="button"]').click();
+  await node(page, 'daily_btn').click();
+  await node(page, 'daily_play').click();
   // The welcome over the first murder over the rules book.
   await page.locator('[data-node="info_win"]').waitFor();
   const kinds = await dialogsSeen(page);
@@ -394,6 +403,10 @@ test('in a game, every window and overlay is the only thing that takes input, ne
     assert.ok(await node(page, 'rez_win').isVisible(), 'the verdict is open beneath it');
   });
   await closeWindows(page);
+  await onlyTopTakesInput(page, 'rez_win', visited);
+  await node(page, 'rez_win_daily_share').click();
+  await onlyTopTakesInput(page, 'daily_share_pan', visited);
+  await node(page, 'daily_share_close').click();
   await onlyTopTakesInput(page, 'rez_win', visited);
   await node(page, 'rez_win_case_file').click();
   await onlyTopTakesInput(page, 'case_file', visited);

@@ -25,7 +25,7 @@ async function freshProfile(viewport = phone) {
 
 // The profile's record with every field moved away from a new record's value, found from the
 // record the game itself wrote: a field added to the record is covered without a change here.
-const played = { daily_date: [20250317, 20250318, 20250401], daily_rezult: [3, -1, 0], daily_day: [4, 0, 7] };
+const played = { daily_date: [20250317, 20250318, 20250401], daily_rezult: [3, 2, 0], daily_day: [4, 5, 7] };  // decided: a begun past date is settled by the menu
 
 async function everyFieldChanged(profile) {
   const fresh = await stored(profile.page);

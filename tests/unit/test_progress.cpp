@@ -35,7 +35,7 @@ Save Every_field_changed() {
         } else if (v.is_array() && v.empty()) {
             // Lists a new record has empty hold what only a game puts there.
             const std::map<std::string, ordered_json> played = {
-                {"daily_date", {20250317, 20250318, 20250401}}, {"daily_rezult", {3, -1, 0}}, {"daily_day", {4, 0, 7}}};
+                {"daily_date", {20250317, 20250318, 20250401}}, {"daily_rezult", {3, 2, 0}}, {"daily_day", {4, 5, 7}}};
             EXPECT_TRUE(played.count(key)) << key << ": a new list of the record; give it entries here";
             if (played.count(key)) v = played.at(key);
         } else if (v.is_array()) {
