@@ -463,6 +463,8 @@ void Data::Info_win(std::string_view title, std::string_view info) {
         w->note.title = Txt::Ref(title);
         w->note.info_text = Txt::Ref(info);
     }
+    win.scene().say(title);
+    win.scene().say(info);
 }
 
 void Data::Icon_info(int num) {

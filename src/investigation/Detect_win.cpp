@@ -21,7 +21,9 @@ void Detect_win::Clear() {
         if (!im) return;
         im->set_picture({});
         im->set_enabled(true);
+        im->set_label({});
     };
+    if (fact) fact->set_label({});
     if (pair || !one) {
         for (Node* t : {conflict_sus1_name, conflict_sus2_name})
             if (t) t->set_text({});

@@ -13,6 +13,8 @@
 #include "platform/Rng.h"
 #include "platform/Scene.h"
 #include "text/Txt.h"
+#include "text/Txt_lang.h"
+#include "text/Words.h"
 
 const std::array<const char*, 22> Inter::name_man = {
     "Logan", "Daniel",  "David", "Asher",  "Carter",   "Jeremiah", "Kai",   "Xavier",  "Beckett", "Wilder",  "Orion",
@@ -35,6 +37,7 @@ void Inter::start() {
     save = data ? &data->save : nullptr;
     S = this;
     if (main_sus_btn_txt) main_sus_btn_txt->set_text(Txt::wrd[17]);
+    if (main_challenge) main_challenge->set_active(Data::challenge);
     if (Data::resume) return;  // Data brings the stored game back once the people are in place
     if (fon && !fons.empty()) fon->set_picture(fons[std::size_t(engine().rng().range(0, int(fons.size())))]);
     start_routine(After_Start());
@@ -89,10 +92,14 @@ void Inter::Up_main_char() {
     if (main_crim_txt && changed(was.killers, now.killers)) main_crim_txt->set_text(std::to_string(now.killers));
     if (main_sus_txt && changed(was.people, now.people)) main_sus_txt->set_text(std::to_string(now.people));
     if (main_day_txt && changed(was.day, now.day)) main_day_txt->set_text(line(Txt::wrd[15], now.day));
-    if (main_day_last_txt && changed(was.days_left, now.days_left)) main_day_last_txt->set_text(line(Txt::wrd[16], now.days_left));
+    if (main_day_last_txt && changed(was.days_left, now.days_left)) {
+        main_day_last_txt->set_text(line(Txt::wrd[16], now.days_left));
+        if (words::on()) main_day_last_txt->set_label(words::row(house_rows::days_left, now.days_left));  // "Left: 4" says days
+    }
     if (main_medals_txt && changed(was.medals, now.medals)) main_medals_txt->set_text(Data::Num(now.medals));
     if (changed(was.actions, now.actions)) {
         if (main_action_last_txt) main_action_last_txt->set_text(std::to_string(now.actions));
+        if (main_action_last_txt && words::on()) main_action_last_txt->set_label(words::row(house_rows::actions_left, now.actions));
         const bool none_left = now.actions <= 0;
         if (main_action_last_txt) main_action_last_txt->set_color(none_left ? colors::red : colors::green);
         if (main_action_plus_price_obj) main_action_plus_price_obj->set_active(none_left);
@@ -204,6 +211,7 @@ Routine Inter::New_day() {
     if (night) night->set_active(true);
     night_clue_ = Txt::clue.empty() ? -1 : engine().rng().range(0, int(Txt::clue.size()));
     if (night_clue_ >= 0 && night_clue_txt) night_clue_txt->set_text(Txt::clue[std::size_t(night_clue_)]);
+    if (night_clue_ >= 0 && words::on()) scene().say(words::row(house_rows::night, Txt::clue[std::size_t(night_clue_)]));
     return Night(dusk, 1.0f);
 }
 
@@ -250,6 +258,7 @@ void Inter::Daybreak() {
         data->skill_quan[2] += 1;
     Up_skills();
     Up_main_char();
+    if (words::on()) scene().say(Txt::Format(Txt::house[30], {std::to_string(data->day)}));  // "Day 2"
 }
 
 void Inter::Buy_action() {

@@ -47,6 +47,7 @@ public:
     Node* bed_confirm = nullptr;       // "end the day?" while actions are left
     Guide* guide = nullptr;            // the first day's pointers
     Node* main_sus_btn_txt = nullptr;  // caption of the control that opens the suspect list
+    Node* main_challenge = nullptr;    // "A challenge: no rewards or stars", shown in a shared case's game
 
     // ---- Pictures ----
     // Taken out as they are handed, so no two people share one; the ids are the asset list's own.
@@ -114,6 +115,7 @@ public:
     Node* rez_win_daily_share = nullptr; // a case of the day's: opens its card to share
     Node* daily_share_pan = nullptr;     // a case of the day's result as it is shared
     Daily_card* daily_share_card = nullptr;
+    Node* rez_win_refund_but = nullptr;  // the video that gives the medals spent back
     Template case_file_template;
 
     Template detect_win_template;
@@ -195,7 +197,12 @@ public:
     // after playing the refusal sound. The page makes them unreachable; this is the second line.
     bool Refused();
 
+    // The name of a picture the game shows for a fact: "Greed", "Fear", "Direct evidence", "Unknown".
+    std::string_view Picture_word(const std::string& picture) const;
+
 private:
+    // A finding read out: its title, who and what (`fact`), and its text.
+    void Announce(std::string_view title, std::string_view fact, std::string_view info);
     void Clue_one(std::string_view title, std::string_view info, const Suspect& sus, const std::string* charact);
     void Arrest(Suspect& p);
     void Search(Suspect& p);
@@ -205,6 +212,7 @@ private:
     static void Mask(Node* mask, const Suspect& s, const std::string& dead, const std::string& arrested);
     void Show_house();  // the case code, and what a challenge does not pay
     void Daily_verdict(int rezult);  // a case of the day's first game keeps its verdict; any other is practice
+    void Label_reward();  // the reward's figures in words
 
     // The night in steps, so that a stored night goes on where it stood.
     enum Night_step { day_time = 0, dusk = 1, after_daybreak = 2 };

@@ -6,6 +6,8 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "text/Txt.h"
+#include "text/Txt_lang.h"
+#include "text/Words.h"
 
 void Inter::Mask(Node* mask, const Suspect& s, const std::string& dead, const std::string& arrested) {
     if (!mask) return;
@@ -19,6 +21,23 @@ void Inter::Mask(Node* mask, const Suspect& s, const std::string& dead, const st
     } else {
         mask->set_enabled(false);
     }
+    if (words::on()) mask->set_label(s.dead ? Txt::house[house_rows::dead] : s.prison ? Txt::house[house_rows::arrested] : Txt::Row());
+}
+
+std::string_view Inter::Picture_word(const std::string& picture) const {
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (picture == emo_sprites[i]) return words::trimmed(Txt::emo_title[i]);
+        if (picture == motiv_sprites[i]) return words::trimmed(Txt::sin_title[i]);
+        if (picture == suspective_sprites[i]) return i ? Suspect::Evidence_word(int(i)) : Txt::wrd[20];
+    }
+    return Txt::wrd[20];  // the unknown picture
+}
+
+void Inter::Announce(std::string_view title, std::string_view fact, std::string_view info) {
+    if (!words::on()) return;
+    scene().say(title);
+    scene().say(fact);
+    scene().say(info);
 }
 
 namespace {
@@ -56,6 +75,13 @@ void Inter::Detect_win(std::string_view title, std::string_view info, const Susp
     w->conflict_sus2_name->set_text(sus_2.name_string);
     Mask(w->conflict_sus2_im_mask, sus_2, dead_sprite, arest_sprite);
     w->conflict_motiv_im->set_picture(motiv);
+    if (!words::on()) return;
+    // One-sided: the first person holds the conflict against the second.
+    const std::string_view motive = Picture_word(motiv);
+    w->conflict_motiv_im->set_label(motive);
+    const std::string fact = Txt::Format(Txt::house[house_rows::conflict], {sus_1.Who(), sus_2.Who(), motive});
+    if (w->fact) w->fact->set_label(fact);
+    Announce(title, fact, info);
 }
 
 void Inter::Detect_win(std::string_view title, std::string_view info, const Suspect& sus, const std::string& charact) {
@@ -87,6 +113,13 @@ void Inter::Clue_one(std::string_view title, std::string_view info, const Suspec
         w->charact_sus_im_mask->set_picture(arest_sprite);
     else
         w->charact_sus_im_mask->set_active(false);
+    if (!words::on()) return;
+    w->charact_sus_im_mask->set_label(sus.dead ? Txt::house[house_rows::dead] : sus.prison ? Txt::house[house_rows::arrested] : Txt::Row());
+    const std::string_view found = charact ? Picture_word(*charact) : std::string_view();
+    w->charact_char_im->set_label(found);
+    const std::string fact = charact ? words::labelled(sus.Who(), found) : sus.Who();
+    if (w->fact) w->fact->set_label(fact);
+    Announce(title, fact, info);
 }
 
 void Inter::Open_sus_pan_all(bool skill) {
@@ -125,7 +158,13 @@ void Inter::Open_sus_info(Suspect* sus) {
                              std::string(Txt::suspective_pl_info[std::size_t(p.suspected_pl)]));
     sus_win_suspective_im->set_picture(suspective_sprites[std::size_t(p.suspected)]);
     sus_win_suspective_pl_im->set_picture(suspective_pl_sprites[std::size_t(p.suspected_pl)]);
-    sus_win_suspective_pl_im->set_label(Txt::suspective_pl_info[std::size_t(p.suspected_pl)]);
+    if (words::on()) {
+        sus_win_emo_im->set_label(words::labelled(Txt::icons_title[4], emo_word));
+        sus_win_sin_im->set_label(words::labelled(Txt::icons_title[5], sin_word));
+        const std::string_view evidence = Suspect::Evidence_word(p.suspected);
+        sus_win_suspective_im->set_label(words::labelled(Txt::icons_title[7], evidence.empty() ? Txt::wrd[20] : evidence));
+        sus_win_suspective_pl_im->set_label(Txt::Format(Txt::house[house_rows::note_on], {p.name_string, Suspect::Note_word(p.suspected_pl)}));
+    }
 
     for (std::size_t i = 0; i < 3; ++i) {
         const bool seen = p.conflict_see[i] && p.conflict_sus[i] != 30;
@@ -137,6 +176,10 @@ void Inter::Open_sus_info(Suspect* sus) {
         sus_win_con_type[i]->set_picture(motiv_sprites[std::size_t(p.conflict_type[i])]);
         sus_win_con_sus_name[i]->set_text(other.name_string);
         sus_win_con_sus_dead[i]->set_active(other.dead);
+        if (words::on()) {
+            sus_win_con_type[i]->set_label(Txt::sin_title[std::size_t(p.conflict_type[i])]);
+            sus_win_con_sus_dead[i]->set_label(Txt::house[house_rows::dead]);
+        }
     }
     sus_win_con_info->set_text(Txt::Format(Txt::wrd[22], {p.name_string}));
     for (std::size_t j = 0; j < 5; ++j) sus_win_skill_use_txt[j]->set_text(std::to_string(p.skill_use[j]));
@@ -155,9 +198,12 @@ void Inter::Open_sus_info_for_dead(Suspect* sus) {
     dead_win_avatar->set_picture(sus->avatar);
     dead_win_title->set_text(sus->name_string);
     for (std::size_t i = 0; i < data->kill_sus.size(); ++i)
-        if (data->kill_sus[i] == sus->num)
+        if (data->kill_sus[i] == sus->num) {
             dead_win_motiv_im->set_picture(data->kill_motiv_see[i] ? motiv_sprites[std::size_t(data->kill_motiv[i])]
                                                                    : unknown_sprite);
+            if (words::on())
+                dead_win_motiv_im->set_label(data->kill_motiv_see[i] ? Txt::sin_title[std::size_t(data->kill_motiv[i])] : Txt::wrd[20]);
+        }
     const std::size_t rows = dead_win_con_act.size();
     for (std::size_t r = 0; r < rows; ++r) {
         dead_win_con_act[r]->set_active(false);
@@ -172,6 +218,7 @@ void Inter::Open_sus_info_for_dead(Suspect* sus) {
             dead_win_con_sus[s]->set_picture(q->avatar);
             dead_win_con_sus_name[s]->set_text(q->name_string);
             dead_win_con_type[s]->set_picture(motiv_sprites[std::size_t(q->conflict_type[k])]);
+            if (words::on()) dead_win_con_type[s]->set_label(Txt::sin_title[std::size_t(q->conflict_type[k])]);
             Mask(dead_win_con_sus_mask[s], *q, dead_sprite, arest_sprite);
             ++s;
         }

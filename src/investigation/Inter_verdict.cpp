@@ -10,6 +10,8 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "text/Txt.h"
+#include "text/Txt_lang.h"
+#include "text/Words.h"
 
 void Inter::Open_detect_pan() {
     data->sound_list_long.play();
@@ -29,6 +31,9 @@ void Inter::Open_detect_pan() {
         detect_pan_kill_name[i]->set_text(victim.name_string);
         detect_pan_kill_motiv[i]->set_picture(data->kill_motiv_see[i] ? motiv_sprites[std::size_t(data->kill_motiv[i])]
                                                                       : unknown_sprite);
+        if (words::on())
+            detect_pan_kill_motiv[i]->set_label(words::labelled(
+                Txt::icons_title[10], data->kill_motiv_see[i] ? Txt::sin_title[std::size_t(data->kill_motiv[i])] : Txt::wrd[20]));
     }
 }
 
@@ -78,6 +83,23 @@ void Inter::Win() {
     Daily_verdict(stars);
     Show_house();
     Pay_result();
+    if (!words::on()) return;
+    const std::string star_words = Txt::Format(Txt::house[house_rows::stars], {std::to_string(stars), std::to_string(rez_win_star.size())});
+    rez_win_stars->set_label(star_words);
+    Label_reward();
+    // The verdict read out: what the window's title and text say, then the stars and the reward.
+    scene().say(Txt::wrd[44]);
+    scene().say(Txt::wrd[45]);
+    scene().say(star_words);
+    scene().say(rez_win_medals->label());
+    scene().say(rez_win_keys->label());
+    if (Data::challenge) scene().say(Txt::house[23]);
+}
+
+void Inter::Label_reward() {
+    if (!words::on()) return;
+    if (rez_win_medals) rez_win_medals->set_label(words::labelled(Txt::icons_title[2], Data::Num(data->rez_medals)));
+    if (rez_win_keys) rez_win_keys->set_label(words::labelled(Txt::icons_title[3], Data::Num(data->rez_keys)));
 }
 
 void Inter::Daily_verdict(int rezult) {
@@ -167,6 +189,8 @@ void Inter::Lose() {
     data->rez_keys = 0;
     rez_win_medals->set_text(Data::Num(data->rez_medals));
     rez_win_med_return_medals->set_text(Data::Num(data->medal_spend));
+    // Nothing was spent: no video offers to give nothing back.
+    if (data->medal_spend <= 0) rez_win_med_return_obj->set_active(false);
     for (Node* a : rez_win_killers_avatar) a->parent()->set_active(false);
     std::size_t i = 0;
     for (const Suspect* s : data->suspect) {
@@ -176,6 +200,7 @@ void Inter::Lose() {
         rez_win_killers_name[i]->set_text(s->name_string);
         rez_win_killers_mask[i]->set_enabled(s->prison);
         if (s->prison) rez_win_killers_mask[i]->set_picture(arest_sprite);
+        if (words::on()) rez_win_killers_mask[i]->set_label(s->prison ? Txt::house[house_rows::arrested] : Txt::Row());
         ++i;
     }
     if (Data::challenge) {
@@ -188,6 +213,20 @@ void Inter::Lose() {
     Daily_verdict(daily::lost);
     Show_house();
     Pay_result();
+    if (!words::on()) return;
+    Label_reward();
+    const std::string spent = Data::Num(data->medal_spend);
+    rez_win_med_return_medals->set_label(words::row(house_rows::medals_spent, spent));
+    if (rez_win_refund_but) rez_win_refund_but->set_label(words::row(house_rows::video_refund, spent));
+    scene().say(Txt::wrd[46]);
+    scene().say(Txt::wrd[47]);
+    std::string killers;
+    for (const Suspect* k : data->suspect)
+        if (k->crim) killers = words::listed(killers, k->Who());
+    scene().say(words::labelled(Txt::icons_title[0], killers));
+    scene().say(rez_win_medals->label());
+    if (rez_win_med_return_obj->active()) scene().say(rez_win_med_return_medals->label());
+    if (Data::challenge) scene().say(Txt::house[23]);
 }
 
 void Inter::Video(int type) {
@@ -201,11 +240,14 @@ void Inter::Video(int type) {
         data->rez_medals = currency::Plus(data->rez_medals, data->medal_spend);
         rez_win_medals->set_text(Data::Num(data->rez_medals));
     }
+    Label_reward();
 }
 
 void Inter::Video_watched(int type) {
+    const int medals = data->rez_medals;
     Video(type);
     Pay_result();
+    if (words::on()) scene().say(data->rez_medals != medals ? rez_win_medals->label() : rez_win_keys->label());  // the raised reward
 }
 
 // The reward is the player's from the verdict on: what is not in the record yet goes in and is

@@ -9,13 +9,13 @@
 #include "platform/Prefs.h"
 #include "platform/Rng.h"
 #include "text/Txt.h"
+#include "text/Words.h"
 
 void Skill::Use() {
     Data& data = *Data::S;
     Inter& inter = *Inter::S;
     if (inter.Refused()) return;
     const std::size_t k = std::size_t(num);
-    if ((num == 2 || num == 3) && Explain_once()) return;
 
     // An empty stock buys one use; the stock test comes before the action test.
     if (data.skill_quan[k] <= 0) {
@@ -35,10 +35,11 @@ void Skill::Use() {
         data.sound_error.play();
         return;
     }
-    if (num == 3) {
-        Experts();
-    } else if (num == 2) {
-        Observation();
+    if (num == 3 || num == 2) {
+        // The first use says what the skill does, over what it found: it is read first.
+        const bool explain = Explain_due();
+        if (num == 3) Experts(); else Observation();
+        if (explain) Data::S->Info_win(Txt::skill_title[k], Txt::skill_info[k]);
     } else if (on_sus) {
         inter.Use_skill(num, inter.sus_chose_now);
     } else {
@@ -51,15 +52,13 @@ void Skill::Use() {
     }
 }
 
-bool Skill::Explain_once() {
-    // A skill with no person to pick says what it does the first time, before it is spent.
+bool Skill::Explain_due() {
+    // A skill with no person to pick says what it does the first time it is used.
     Prefs& prefs = engine().prefs();
     const int seen = prefs.get_int(pref_keys::skill_hints, 0);
     const int bit = 1 << num;
     if (seen & bit) return false;
     prefs.set_int(pref_keys::skill_hints, seen | bit);
-    const std::size_t k = std::size_t(num);
-    Data::S->Info_win(Txt::skill_title[k], Txt::skill_info[k]);
     return true;
 }
 
@@ -160,4 +159,9 @@ void Skill::Up_win() {
     if (quan_txt) quan_txt->set_text(std::to_string(now.quan));
     if (price_obj) price_obj->set_active(empty);
     if (quan_txt) quan_txt->set_color(empty ? colors::red : data->dark_green);
+    if (!words::on() || k >= Txt::skill_title.size()) return;
+    // "Poll: 3"; an empty stock also says what the next use costs.
+    std::string said = words::labelled(Txt::skill_title[k], std::to_string(now.quan));
+    if (empty) said = words::listed(said, words::labelled(Txt::icons_title[2], Data::Num(now.price)));
+    node().set_label(said);
 }

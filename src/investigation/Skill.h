@@ -31,7 +31,7 @@ private:
     bool drawn_ = false;
     Drawn drawn_from_;
 
-    bool Explain_once();
+    bool Explain_due();  // true once: the first use also explains the skill
     void Observation();
     void Experts();
 };

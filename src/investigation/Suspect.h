@@ -1,6 +1,9 @@
 // One person of the house: the hidden truth, what the player has learned, and the card.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "game/Person.h"
 #include "platform/Behaviour.h"
 
@@ -32,8 +35,15 @@ public:
     void Open_sus_info();        // a tap on the portrait
     void Suspected_pl_change();  // a tap on the note badge
 
+    // Words for assistive technology. The person: "Ivy Brooks", "Ivy Brooks, dead".
+    std::string Who() const;
+    // The card: the person and what is known, "Logan Archer: Fear, Greed, Direct evidence, your note: suspicious".
+    std::string Card_words() const;
+    static std::string_view Evidence_word(int suspected);  // "Direct evidence"; nothing for 0
+    static std::string_view Note_word(int suspected_pl);   // "suspicious"
+
 private:
-    void Name_note();            // the note badge says the note it shows
+    void Name_note();            // the note badge and the portrait say the note it shows
 
     // What the card was last drawn from: the list shows every card each time it opens, and a
     // card whose person is unchanged has nothing to redraw. Only this class writes to the card.

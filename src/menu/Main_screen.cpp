@@ -14,6 +14,8 @@
 #include "platform/Scene.h"
 #include "text/Languages.h"
 #include "text/Txt.h"
+#include "text/Txt_lang.h"
+#include "text/Words.h"
 
 void Main_screen::start() {
     data = scene().find_behaviour<Data>();
@@ -329,8 +331,10 @@ void Main_screen::Up_miss_pan() {
     for (std::size_t i = 0; i < missions; ++i) stars += std::clamp(save->miss_rezult[i], 0, stars_per_mission);
     // What can really be earned: three stars for each mission of the campaign.
     const double total = double(stars_per_mission) * double(Data::miss_sus_quan.size());
-    if (miss_pan_stars_all)
+    if (miss_pan_stars_all) {
         miss_pan_stars_all->set_text(Txt::Format("{0}/{1}", {Data::Num(double(stars)), Data::Num(total)}));
+        if (words::on()) miss_pan_stars_all->set_label(Txt::Format(Txt::house[house_rows::stars], {Data::Num(double(stars)), Data::Num(total)}));
+    }
 }
 
 void Main_screen::Miss_pan_open() {

@@ -1,11 +1,15 @@
 #include "menu/Miss_proxy.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/Data.h"
 #include "menu/Main_screen.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "text/Txt.h"
+#include "text/Txt_lang.h"
+#include "text/Words.h"
 
 int Miss_proxy::Diff_badge(float d) {
     // Single precision on purpose: a table's 0.85f takes the easy badge, its 1.15f the hard one.
@@ -33,6 +37,13 @@ void Miss_proxy::start() {
     const bool open = Data::Mission_open(data->save, num);
     if (button) button->set_interactable(open);
     if (locked) locked->set_active(!open);
+    // Read out as a whole, not as its three bare numbers.
+    if (button && words::on())
+        button->set_label(Txt::Format(Txt::house[17], {std::to_string(num + 1), std::to_string(Data::miss_sus_quan[m]),
+                                                        std::to_string(Data::miss_crim_quan[m])}) +
+                          " " +
+                          Txt::Format(Txt::house[house_rows::stars], {std::to_string(std::clamp(earned, 0, int(stars.size()))),
+                                                                      std::to_string(stars.size())}));
 }
 
 void Miss_proxy::Start_miss() {

@@ -255,6 +255,8 @@ std::string Engine::take_changes_json() {
             if (field(Field::interactable)) out += n->interactable() ? "1]" : "0]";
             if (field(Field::label)) put_string(out, n->label()), out += ']';
             if (field(Field::checked)) out += n->switch_on() ? "1]" : "0]";
+            if (field(Field::key)) put_string(out, n->key()), out += ']';
+            if (field(Field::description)) put_string(out, n->key_description()), out += ']';
         }
         for (const auto& a : s.anims) {
             if (!s.node_by_id(a.node)) continue;
@@ -277,6 +279,12 @@ std::string Engine::take_changes_json() {
             out += ',';
             put_string(out, snd.clip);
             out += ',' + std::to_string(int(snd.channel)) + ']';
+        }
+        for (const std::string& spoken : s.said) {
+            op(11);
+            out += ',';
+            put_string(out, spoken);
+            out += ']';
         }
     }
     out += ']';

@@ -79,6 +79,9 @@ public:
     void deliver(const std::function<void()>& answer);
 
     float time_scale = 1.0f;
+    // The words for assistive technology (labels of pictures and numbers, announcements): off
+    // where nobody reads them, as in the simulator, so that none is composed.
+    bool words = true;
     // Longest step a frame may take: time in the background is not caught up in a burst.
     static constexpr float max_frame_seconds = 0.25f;
 

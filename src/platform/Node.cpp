@@ -17,8 +17,8 @@ void Node::release() {
     children_.clear();
     behaviours_.clear();
     first_handler_ = nullptr;
-    if (more_handlers_ || lazy_) scene_.forget_extras(*this);
-    more_handlers_ = lazy_ = false;
+    if (more_handlers_ || lazy_ || keyed_) scene_.forget_extras(*this);
+    more_handlers_ = lazy_ = keyed_ = false;
 }
 
 void Node::queue() {
@@ -93,6 +93,22 @@ void Node::set_switch(bool on) {
     is_switch_ = true;
     checked_ = on;
     mark(Field::checked);
+}
+void Node::set_key(std::string_view code, std::string_view description) {
+    Scene::Key_words& k = scene_.key_words(*this);
+    keyed_ = true;
+    if (k.code != code) {
+        k.code.assign(code);
+        mark(Field::key);
+    }
+    if (k.description != description) {
+        k.description.assign(description);
+        mark(Field::description);
+    }
+}
+std::string_view Node::key() const { return keyed_ ? std::string_view(scene_.key_words(*this).code) : std::string_view(); }
+std::string_view Node::key_description() const {
+    return keyed_ ? std::string_view(scene_.key_words(*this).description) : std::string_view();
 }
 void Node::set_interactable(bool on) {
     if (interactable_ == on) return;

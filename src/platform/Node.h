@@ -57,6 +57,8 @@ enum class Field : std::uint16_t {
     interactable = 9,
     label = 10,    // the name a screen reader speaks for a control or a picture
     checked = 11,  // the state of an on/off switch
+    key = 12,          // the desktop key that presses a control, as a KeyboardEvent code
+    description = 13,  // what assistive technology adds after a control's name (its key)
 };
 
 // A short list of pointers in order (a node's children, its behaviours). The first few live
@@ -154,6 +156,11 @@ public:
     void set_label(std::string_view s);
     bool switch_on() const { return checked_; }
     void set_switch(bool on);  // makes the node an on/off switch showing `on`
+    // A key of a desktop keyboard that presses this control ("KeyS", a KeyboardEvent code), and
+    // its words for assistive technology ("Key: S"). Few controls have one: the scene keeps them.
+    void set_key(std::string_view code, std::string_view description);
+    std::string_view key() const;
+    std::string_view key_description() const;
 
     bool interactable() const { return interactable_; }
     void set_interactable(bool on);
@@ -212,6 +219,7 @@ private:
     bool away_ = false;         // put away by its scene, out of the tree
     bool more_handlers_ = false;  // press handlers beyond the first, kept by the scene
     bool lazy_ = false;           // children to build when first shown, kept by the scene
+    bool keyed_ = false;          // a key of its own, kept by the scene
     std::uint16_t dirty_ = 0;   // bit (1 << Field) for each field changed since the last batch
     int behaviours_below_ = 0;  // on this node and its subtree: a shown call skips a subtree with none
     int font_size_ = 0;

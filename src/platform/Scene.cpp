@@ -351,7 +351,22 @@ bool Scene::build_one_when_idle() {
 
 void Scene::forget_extras(Node& node, bool build) {
     std::erase_if(extra_handlers_, [&node](const auto& e) { return e.first == &node; });
-    if (build) std::erase_if(lazy_builds_, [&node](const auto& e) { return e.first == &node; });
+    if (!build) return;
+    std::erase_if(lazy_builds_, [&node](const auto& e) { return e.first == &node; });
+    std::erase_if(key_words_, [&node](const auto& e) { return e.first == &node; });
+}
+
+Scene::Key_words& Scene::key_words(const Node& node) {
+    for (auto& [n, k] : key_words_)
+        if (n == &node) return k;
+    return key_words_.emplace_back(&node, Key_words{}).second;
+}
+
+void Scene::say(std::string_view text) {
+    // Some rows keep the blanks they were written with (" Success!"): read out without them.
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (engine_.words && !text.empty()) said.emplace_back(text);
 }
 
 void Scene::destroy_rec(Node& node) {
@@ -469,6 +484,7 @@ void Scene::clear_changes() {
     changed.clear();
     anims.clear();
     sounds.clear();
+    said.clear();
 }
 
 int Scene::live_routines() const {

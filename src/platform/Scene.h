@@ -103,7 +103,16 @@ public:
     std::vector<Node*> changed;
     std::vector<Anim_event> anims;
     std::vector<Sound_event> sounds;
+    // What assistive technology announces, in order: a finding, the night, the verdict. Only
+    // kept while the engine has words on.
+    std::vector<std::string> said;
+    void say(std::string_view text);
     void clear_changes();
+
+    struct Key_words {
+        std::string code, description;
+    };
+    Key_words& key_words(const Node& node);  // made on first use
 
     // Counts of what is alive, for leak checks.
     int live_nodes() const { return live_nodes_; }
@@ -127,6 +136,7 @@ private:
     std::vector<std::pair<Node*, std::function<void()>>> extra_handlers_;
     std::vector<std::pair<Node*, std::function<void(Node&)>>> lazy_builds_;
     std::vector<Node*> idle_builds_;  // oldest first; shown or gone since are passed over
+    std::vector<std::pair<const Node*, Key_words>> key_words_;
 
     struct Running {
         Routine::Handle h;

@@ -123,11 +123,19 @@ inline Node& named(Node& n, const std::vector<Txt::Row>& table, int row) {
     return n;
 }
 
-// The round X of a window, named "close" in the scene's language; the back gesture presses it.
+// A desktop key for a control: `code` as a KeyboardEvent code ("KeyS"), `shown` as written on
+// the key ("S"). Escape is the page's back, which presses the top window's close control.
+inline Node& keyed(Node& n, std::string_view code, std::string_view shown) {
+    n.scene().add<Key_row>(n, code, shown);
+    return n;
+}
+
+// The round X of a window, named "close" in the scene's language; the back gesture (and
+// Escape) presses it.
 inline Node& close_button(Node& parent, std::string_view name, std::function<void()> on_press) {
     Node& b = button(parent, name, std::move(on_press), part_image | part_close);
     b.set_picture("icon/close");
-    return named(b, Txt::loc_plus, label_rows::close);
+    return keyed(named(b, Txt::loc_plus, label_rows::close), "Escape", "Esc");
 }
 
 // "name[i]". Kept for the whole run: a scene that builds the same numbered widgets again

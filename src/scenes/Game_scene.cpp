@@ -91,6 +91,7 @@ Node& clue_window(Node& parent) {
     w.charact_sus_im_mask = &image(sus, "charact_sus_im_mask");
     w.charact_sus_name = &label(sus, "charact_sus_name");
     w.charact_char_im = &image(*w.charact, "charact_char_im");
+    w.fact = &label(box, "fact");
     w.info = &label(box, "info");
     return win;
 }
@@ -109,15 +110,19 @@ void main_bar(Node& screen, Inter& inter, Data& data) {
     Node& medals = button(bar, "main_medals", [&data] { data.Icon_info(2); });
     named(image(medals, "main_medals_im", "icon/medal"), Txt::icons_title, 2);
     inter.main_medals_txt = &label(medals, "main_medals_txt");
-    named(icon_button(bar, "main_menu_btn", "icon/menu", [&inter] { inter.Menu_confirm_open(); }), Txt::loc_plus, 4);
+    // With no window open, Escape (the page's back) asks whether to leave.
+    keyed(named(icon_button(bar, "main_menu_btn", "icon/menu", [&inter] { inter.Menu_confirm_open(); }), Txt::loc_plus, 4), "Escape",
+          "Esc");
+    // A shared case played without rewards says so all game long.
+    inter.main_challenge = &house_label(bar, "main_challenge", 23);
 }
 
 void main_center(Node& screen, Inter& inter) {
     Node& center = panel(screen, "main_center");
-    Node& people = button(center, "main_sus_btn", [&inter] { inter.Open_sus_pan_all(false); });
+    Node& people = keyed(button(center, "main_sus_btn", [&inter] { inter.Open_sus_pan_all(false); }), "KeyS", "S");
     image(people, "main_sus_btn_im", "icon/people");
     inter.main_sus_btn_txt = &label(people, "main_sus_btn_txt");
-    Node& detect = button(center, "main_detect_btn", [&inter] { inter.Open_detect_pan(); });
+    Node& detect = keyed(button(center, "main_detect_btn", [&inter] { inter.Open_detect_pan(); }), "KeyI", "I");
     image(detect, "main_detect_btn_im", "icon/notebook");
     fixed_label(detect, "main_detect_btn_txt", 37);
 
@@ -136,8 +141,10 @@ void skill_bar(Node& screen, Inter& inter) {
     Node& pan = panel(screen, "skills_pan", false);
     inter.skills_pan = &pan;
     Node& row = panel(pan, "skills_row");
-    for (int i = 0; i < 5; ++i) skill_button(row, indexed("skill", i), i, false, inter);
-    named(icon_button(pan, "main_bed", "icon/bed", [&inter] { inter.Skip(); }), Txt::loc_plus, label_rows::end_day);
+    static constexpr const char* codes[] = {"Digit1", "Digit2", "Digit3", "Digit4", "Digit5"};
+    static constexpr const char* shown[] = {"1", "2", "3", "4", "5"};
+    for (int i = 0; i < 5; ++i) keyed(skill_button(row, indexed("skill", i), i, false, inter).node(), codes[i], shown[i]);
+    keyed(named(icon_button(pan, "main_bed", "icon/bed", [&inter] { inter.Skip(); }), Txt::loc_plus, label_rows::end_day), "KeyB", "B");
 }
 
 void suspect_list(Node& screen, Inter& inter, Data& data) {
@@ -242,7 +249,12 @@ void investigation_panel(Node& screen, Inter& inter, Data& data) {
             return label(c, "detect_pan_count_txt");
         };
         inter.detect_pan_crim = &count("detect_pan_crim_obj", "icon/killer", 0);
-        inter.detect_pan_prison = &count("detect_pan_prison_obj", "icon/arrested", 0);
+        // The arrested count has words of its own: it is not the killers still free.
+        Node& jail = button(counts, "detect_pan_prison_obj", [&data] {
+            data.Info_win(Txt::house[house_rows::arrested_killers], Txt::house[house_rows::arrested_help]);
+        });
+        named(image(jail, "detect_pan_count_im", "icon/arrested"), Txt::house, house_rows::arrested_killers);
+        inter.detect_pan_prison = &label(jail, "detect_pan_count_txt");
         inter.detect_pan_sus = &count("detect_pan_sus_obj", "icon/people", 1);
         inter.detect_pan_day = &label(box, "detect_pan_day");
         inter.detect_pan_day_last = &label(box, "detect_pan_day_last");
@@ -289,11 +301,11 @@ void result_window(Node& screen, Inter& inter) {
             inter.rez_win_keys = &label(keys, "rez_win_keys");
             // Each reward control is a rewarded video: pressable once a video is ready, and its
             // reward is applied when the video has been watched to the end.
-            rewarded_video(named(icon_button(keys, "rez_win_x3_but", "icon/video", {}), Txt::loc_plus, 24), inter, 1);
+            rewarded_video(named(icon_button(keys, "rez_win_x3_but", "icon/video", {}), Txt::house, house_rows::video_triple), inter, 1);
         });
         inter.rez_win_x2_but = &panel(box, "rez_win_x2_but", false);
         inter.rez_win_x2_but->build_on_first_show([&inter](Node& x2) {
-            Node& x2_ad = button(x2, "rez_win_x2_ad", {}, part_text);
+            Node& x2_ad = named(button(x2, "rez_win_x2_ad", {}, part_text), Txt::house, house_rows::video_double);
             x2_ad.set_text("x2");
             image(x2_ad, "rez_win_x2_im", "icon/video");
             rewarded_video(x2_ad, inter, 0);
@@ -303,13 +315,16 @@ void result_window(Node& screen, Inter& inter) {
         inter.rez_win_med_return_obj->build_on_first_show([&inter](Node& refund) {
             image(refund, "rez_win_med_return_im", "icon/coins");
             inter.rez_win_med_return_medals = &label(refund, "rez_win_med_return_medals");
-            rewarded_video(named(icon_button(refund, "rez_win_refund_but", "icon/video", {}), Txt::loc_plus, 24), inter, 2);
+            inter.rez_win_refund_but = &named(icon_button(refund, "rez_win_refund_but", "icon/video", {}), Txt::loc_plus, 24);
+            rewarded_video(*inter.rez_win_refund_but, inter, 2);
         });
         // Made before the reward buttons are built (they come with their groups, on first show).
         inter.rez_win_ad_note = &box.scene().create(&box, "rez_win_ad_note", part_text | part_status);
 
         inter.rez_win_killers = &panel(box, "rez_win_killers", false);
         inter.rez_win_killers->build_on_first_show([&inter](Node& killers) {
+            // The faces of a lost game are the killers: said over them.
+            killers.scene().add<Localizate_plus>(label(killers, "rez_win_killers_title"), 0, &Txt::icons_title);
             for (int i = 0; i < killer_slots; ++i) {
                 // The portrait's parent is the slot the verdict shows or hides; the mask lies on the portrait.
                 Node& slot = panel(killers, indexed("rez_win_killer", i));

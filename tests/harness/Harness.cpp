@@ -62,6 +62,7 @@ void Harness::ad_event(int id, Ad_event kind, std::string_view a, std::string_vi
 void Harness::drain() {
     if (Scene* s = engine.scene())
         for (const auto& e : s->sounds) sounds.push_back(e.player == "music" ? "music:" + std::string(e.clip) : std::string(e.player));
+    if (Scene* s = engine.scene()) said.insert(said.end(), s->said.begin(), s->said.end());
     if (keep_batches)
         last_batch = engine.take_changes_json();
     else

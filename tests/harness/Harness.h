@@ -59,6 +59,8 @@ public:
 
     // Sounds played since the harness started (or `sounds.clear()`).
     std::vector<std::string> sounds;
+    // What the game announced to assistive technology since the harness started (or `said.clear()`).
+    std::vector<std::string> said;
     std::string last_batch;  // the JSON of the last batch, when keep_batches is set
     bool keep_batches = false;
 

@@ -108,28 +108,44 @@ TEST_F(First_day, SkipEndsThemAllAndTheyNeverComeBack) {
     EXPECT_FALSE(again.shown("guide"));
 }
 
-TEST_F(Phone, ObservationAndExpertsExplainThemselvesTheFirstTimeOnly) {
+TEST_F(Phone, ObservationAndExpertsExplainThemselvesOnTheirFirstUse) {
     store.erase("Skill_hint");
     Harness g(5, &store);
     Data::miss_play_num = 0;
     g.load("Game");
     g.advance(0.2f);
-    for (Node* c : Data::S->canvas->children())
-        if (c->name() == "detect_win") g.press(*c->find("close"));
+    const auto close_all = [&] {
+        for (bool any = true; any;) {
+            any = false;
+            for (Node* c : Data::S->canvas->children())
+                if (c->name() == "detect_win" || c->name() == "info_win") {
+                    g.press(*c->find("close"));
+                    any = true;
+                    break;
+                }
+        }
+    };
+    close_all();
     for (int num : {2, 3}) {
+        const int actions = Data::S->actions_last;
         g.press("skill[" + std::to_string(num) + "]");
-        Node* win = Data::S->canvas->find("info_win");
-        ASSERT_TRUE(win);
-        EXPECT_EQ(win->find("title")->text(), Txt::skill_title[std::size_t(num)]);
-        EXPECT_EQ(win->find("info")->text(), Txt::skill_info[std::size_t(num)]);
-        EXPECT_EQ(Data::S->actions_last, 3) << "explaining spends nothing";
-        EXPECT_EQ(Data::S->skill_quan[std::size_t(num)], 3);
-        g.press(*win->find("close"));
+        // The explanation lies over what the skill found: it is read first.
+        Node* top = Data::S->canvas->children().back();
+        ASSERT_EQ(top->name(), "info_win");
+        EXPECT_EQ(top->find("title")->text(), Txt::skill_title[std::size_t(num)]);
+        EXPECT_EQ(top->find("info")->text(), Txt::skill_info[std::size_t(num)]);
+        EXPECT_EQ(Data::S->actions_last, actions - 1) << "the first tap is a use too";
+        EXPECT_EQ(Data::S->skill_quan[std::size_t(num)], 2);
+        close_all();
     }
     EXPECT_EQ(g.prefs.get_int("Skill_hint"), 12);
-    g.press("skill[2]");  // the second tap is the skill
-    EXPECT_EQ(Data::S->actions_last, 2);
-    EXPECT_EQ(Data::S->skill_quan[2], 2);
+    g.press("skill[2]");  // no explanation the second time
+    for (Node* c : Data::S->canvas->children())
+        if (c->name() == "info_win") {
+            EXPECT_NE(c->find("title")->text(), Txt::skill_title[2]);
+        }
+    EXPECT_EQ(Data::S->actions_last, 0);
+    EXPECT_EQ(Data::S->skill_quan[2], 1);
 }
 
 TEST_F(Phone, SkillButtonsShowTheirNamesAndIconControlsAreNamed) {
@@ -142,11 +158,12 @@ TEST_F(Phone, SkillButtonsShowTheirNamesAndIconControlsAreNamed) {
     h.press("main_sus_btn");
     EXPECT_EQ(h.get("all_sus_pan_close").label(), "Close");
     Node& face = h.get("suspect_all[0]", "avatar_im");
-    EXPECT_EQ(face.label(), P(0).name_string) << "a portrait carries its person's name";
+    EXPECT_EQ(face.label().rfind(P(0).name_string, 0), 0u) << "a portrait carries its person's name";
     Node& note = h.get("suspect_all[0]", "suspected_pl_im");
-    EXPECT_EQ(note.label(), Txt::suspective_pl_info[0]);
+    EXPECT_EQ(note.label(), "Your note on " + P(0).name_string + ": none");
     h.press(note);
-    EXPECT_EQ(note.label(), Txt::suspective_pl_info[1]) << "the note mark says the note it shows";
+    EXPECT_EQ(note.label(), "Your note on " + P(0).name_string + ": innocent") << "the note mark says the note it shows";
+    EXPECT_NE(face.label().find("your note: innocent"), std::string::npos) << "and the card's words hold it";
 }
 
 TEST(Sound_switches, StoredAndSentAheadOfTheFirstSound) {

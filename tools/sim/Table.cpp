@@ -33,6 +33,7 @@ Table::Table() : prefs_(memory(backend_)), engine_(Services{&rng_, &prefs_, &app
     // tenths of their time (bench_startup prints what one store costs).
     Data::store_as_played = false;
     register_scenes(engine_);
+    engine_.words = false;  // nobody reads the bot's screen
     prefs_.set_string(pref_keys::land_code, "en");
     Data::Build_mission_tables();
     record_for_.medals = -1;  // nothing made yet
