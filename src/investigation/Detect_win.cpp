@@ -23,7 +23,7 @@ void Detect_win::Clear() {
         im->set_enabled(true);
         im->set_label({});
     };
-    if (fact) fact->set_label({});
+    if (fact) fact->set_text({});
     if (pair || !one) {
         for (Node* t : {conflict_sus1_name, conflict_sus2_name})
             if (t) t->set_text({});

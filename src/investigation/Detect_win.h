@@ -23,7 +23,7 @@ public:
     Node* charact_sus_im_mask = nullptr;
     Node* conflict_sus1_im_mask = nullptr;
     Node* conflict_sus2_im_mask = nullptr;
-    Node* fact = nullptr;  // the finding in words, for assistive technology: who, and what was found
+    Node* fact = nullptr;  // the finding in words, for assistive technology (the pictures show it): who, and what
     Saved_window note;  // what it shows, for a stored game
 
     void Close();   // put away, to serve the next finding

@@ -80,7 +80,7 @@ void Inter::Detect_win(std::string_view title, std::string_view info, const Susp
     const std::string_view motive = Picture_word(motiv);
     w->conflict_motiv_im->set_label(motive);
     const std::string fact = Txt::Format(Txt::house[house_rows::conflict], {sus_1.Who(), sus_2.Who(), motive});
-    if (w->fact) w->fact->set_label(fact);
+    if (w->fact) w->fact->set_text(fact);
     Announce(title, fact, info);
 }
 
@@ -118,7 +118,7 @@ void Inter::Clue_one(std::string_view title, std::string_view info, const Suspec
     const std::string_view found = charact ? Picture_word(*charact) : std::string_view();
     w->charact_char_im->set_label(found);
     const std::string fact = charact ? words::labelled(sus.Who(), found) : sus.Who();
-    if (w->fact) w->fact->set_label(fact);
+    if (w->fact) w->fact->set_text(fact);
     Announce(title, fact, info);
 }
 

@@ -9,7 +9,6 @@
 #include "platform/Prefs.h"
 #include "platform/Rng.h"
 #include "text/Txt.h"
-#include "text/Words.h"
 
 void Skill::Use() {
     Data& data = *Data::S;
@@ -159,9 +158,4 @@ void Skill::Up_win() {
     if (quan_txt) quan_txt->set_text(std::to_string(now.quan));
     if (price_obj) price_obj->set_active(empty);
     if (quan_txt) quan_txt->set_color(empty ? colors::red : data->dark_green);
-    if (!words::on() || k >= Txt::skill_title.size()) return;
-    // "Poll: 3"; an empty stock also says what the next use costs.
-    std::string said = words::labelled(Txt::skill_title[k], std::to_string(now.quan));
-    if (empty) said = words::listed(said, words::labelled(Txt::icons_title[2], Data::Num(now.price)));
-    node().set_label(said);
 }

@@ -37,13 +37,15 @@ void Miss_proxy::start() {
     const bool open = Data::Mission_open(data->save, num);
     if (button) button->set_interactable(open);
     if (locked) locked->set_active(!open);
-    // Read out as a whole, not as its three bare numbers.
-    if (button && words::on())
-        button->set_label(Txt::Format(Txt::house[17], {std::to_string(num + 1), std::to_string(Data::miss_sus_quan[m]),
-                                                        std::to_string(Data::miss_crim_quan[m])}) +
-                          " " +
-                          Txt::Format(Txt::house[house_rows::stars], {std::to_string(std::clamp(earned, 0, int(stars.size()))),
-                                                                      std::to_string(stars.size())}));
+    // Read out as words, not as three bare numbers: each part says what it counts (a name of
+    // the button's own would not hold the numbers it shows).
+    if (!words::on()) return;
+    if (num_txt) num_txt->set_label(Txt::Format(Txt::house[25], {std::to_string(num + 1)}));
+    if (sus) sus->set_label(words::labelled(Txt::icons_title[1], std::to_string(Data::miss_sus_quan[m])));
+    if (crim) crim->set_label(words::labelled(Txt::icons_title[0], std::to_string(Data::miss_crim_quan[m])));
+    if (!stars.empty() && stars[0] && stars[0]->parent())
+        stars[0]->parent()->set_label(Txt::Format(Txt::house[house_rows::stars], {std::to_string(std::clamp(earned, 0, int(stars.size()))),
+                                                                                   std::to_string(stars.size())}));
 }
 
 void Miss_proxy::Start_miss() {

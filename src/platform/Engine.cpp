@@ -281,7 +281,7 @@ std::string Engine::take_changes_json() {
             out += ',' + std::to_string(int(snd.channel)) + ']';
         }
         for (const std::string& spoken : s.said) {
-            op(11);
+            op(12);
             out += ',';
             put_string(out, spoken);
             out += ']';

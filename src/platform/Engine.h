@@ -111,6 +111,7 @@ public:
         put_aside = 9,    // id: the page keeps the element with all it shows
         bring_back = 10,  // id, parent id: the element set aside goes back, on top
         layers = 11,      // ids of the open windows and overlays, lowest first, when they changed
+        say = 12,         // words for assistive technology to announce: a finding, the night, the verdict
     };
     // What the page tells the game of the app (with a flag), the other way.
     enum class App_event : int { paused = 0, focus = 1, quit = 2 };

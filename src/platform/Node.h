@@ -36,12 +36,12 @@ enum Part : unsigned {
     part_anim = 8,
     part_window = 16,    // a dialog that covers what lies beneath it (made with Scene::create_layer)
     part_overlay = 32,   // covers what lies beneath it, and is no dialog: the night, a loading screen
-    part_finding = 64,   // a window whose text is read out once each time it opens
     part_title = 128,    // the label that names the window it lies in
     part_close = 256,    // the control that closes the window it lies in: the back gesture presses it
     part_blocker = 512,  // a button that only catches presses meant for what lies beneath it
     part_status = 1024,  // a label whose changes are read out as they come (why a control cannot be used)
     part_input = 2048,   // a text field: its text is what the player types; pressing it is the keyboard's Enter
+    part_default = 4096, // the control focus goes to when its window opens, or on its screen with none open
 };
 
 // Fields the host mirrors; the numbers are part of the page protocol.

@@ -57,7 +57,7 @@ Data& add_data(Scene& scene, int scene_num, Node& canvas) {
 }
 
 Node& info_win_template(Node& parent) {
-    Node& win = window(parent, "info_win", height::message, true, part_finding);
+    Node& win = window(parent, "info_win", height::message, true);
     Info_win& w = parent.scene().add<Info_win>(win);
     Node& box = panel(win, "info_win_box");
     w.title = &title(box, "title");

@@ -60,17 +60,18 @@ Skill& skill_button(Node& parent, std::string_view name, int num, bool on_sus, I
     s.num = num;
     s.on_sus = on_sus;
     s.im = &image(b, "im");
-    s.quan_txt = &label(b, "quan_txt");
+    // The name before the stock (drawn as a badge in the corner): the button reads "Poll 3".
     s.name_txt = &label(b, "skill_name");
+    s.quan_txt = &label(b, "quan_txt");
     s.price_obj = &panel(b, "price_obj", false);
-    image(*s.price_obj, "price_im", "icon/medal");
+    named(image(*s.price_obj, "price_im", "icon/medal"), Txt::icons_title, 2);
     s.price_txt = &label(*s.price_obj, "price_txt");
     inter.skills.push_back(&s);
     return s;
 }
 
 Node& clue_window(Node& parent) {
-    Node& win = window(parent, "detect_win", height::message, true, part_finding);
+    Node& win = window(parent, "detect_win", height::message, true);
     Detect_win& w = parent.scene().add<Detect_win>(win);
     Node& box = panel(win, "detect_win_box");
     close_button(box, "close", [&w] { w.Close(); });
@@ -105,7 +106,7 @@ void main_bar(Node& screen, Inter& inter, Data& data) {
     named(image(sus, "main_sus_im", "icon/people"), Txt::icons_title, 1);
     inter.main_sus_txt = &label(sus, "main_sus_txt");
     Node& day = panel(bar, "main_day");
-    inter.main_day_txt = &label(day, "main_day_txt");
+    inter.main_day_txt = &title(day, "main_day_txt");  // the day heads the game screen
     inter.main_day_last_txt = &label(day, "main_day_last_txt");
     Node& medals = button(bar, "main_medals", [&data] { data.Icon_info(2); });
     named(image(medals, "main_medals_im", "icon/medal"), Txt::icons_title, 2);
@@ -119,7 +120,8 @@ void main_bar(Node& screen, Inter& inter, Data& data) {
 
 void main_center(Node& screen, Inter& inter) {
     Node& center = panel(screen, "main_center");
-    Node& people = keyed(button(center, "main_sus_btn", [&inter] { inter.Open_sus_pan_all(false); }), "KeyS", "S");
+    // Where focus rests on the screen with no window open: the list, the first day's first step.
+    Node& people = keyed(button(center, "main_sus_btn", [&inter] { inter.Open_sus_pan_all(false); }, part_default), "KeyS", "S");
     image(people, "main_sus_btn_im", "icon/people");
     inter.main_sus_btn_txt = &label(people, "main_sus_btn_txt");
     Node& detect = keyed(button(center, "main_detect_btn", [&inter] { inter.Open_detect_pan(); }), "KeyI", "I");
@@ -361,7 +363,7 @@ void result_window(Node& screen, Inter& inter) {
         inter.rez_win_daily_share = &named(icon_button(box, "rez_win_daily_share", "icon/share", [&inter] { inter.Open_daily_card(); }),
                                            Txt::loc_plus, 3);
 
-        Node& leave = button(box, "rez_win_leave", [&inter] { inter.Menu_after_rez(); }, part_text);
+        Node& leave = button(box, "rez_win_leave", [&inter] { inter.Menu_after_rez(); }, part_text | part_default);
         leave.scene().add<Localizate_plus>(leave, 39);
     });
 
@@ -473,7 +475,8 @@ void bed_confirm(Node& screen, Inter& inter) {
         Node& box = panel(pan, "bed_confirm_box");
         fixed_title(box, "bed_confirm_title", label_rows::bed_question);
         Node& row = panel(box, "bed_confirm_row");
-        Node& yes = button(row, "bed_confirm_yes", [&inter] { inter.Bed_answer(true); }, part_text);
+        // Asked of a player who chose to sleep: focus on the answer that goes on.
+        Node& yes = button(row, "bed_confirm_yes", [&inter] { inter.Bed_answer(true); }, part_text | part_default);
         yes.scene().add<Localizate_plus>(yes, 1);
         Node& no = button(row, "bed_confirm_no", [&inter] { inter.Bed_answer(false); }, part_text | part_close);
         no.scene().add<Localizate_plus>(no, 2);
@@ -494,7 +497,7 @@ void guide(Node& screen, Inter& inter) {
             Node& row = panel(box, "guide_row");
             Node& skip = button(row, "guide_skip", [&g] { g.Skip(); }, part_text | part_close);
             skip.scene().add<Localizate_plus>(skip, label_rows::skip);
-            Node& next = button(row, "guide_next", [&g] { g.Next(); }, part_text);
+            Node& next = button(row, "guide_next", [&g] { g.Next(); }, part_text | part_default);
             // The last pointer closes the guide: it says so, and not YES, which sounds like ending the day.
             if (i + 1 < Guide::steps)
                 next.scene().add<Localizate_plus>(next, label_rows::next);
@@ -515,7 +518,8 @@ void menu_confirm(Node& screen, Inter& inter) {
         Node& row = panel(box, "menu_confirm_row");
         Node& yes = button(row, "menu_confirm_yes", [&inter] { inter.Menu(); }, part_text);
         yes.scene().add<Localizate_plus>(yes, 1);
-        Node& no = button(row, "menu_confirm_no", [&inter] { inter.Menu_confirm_close(); }, part_text | part_close);
+        // Opens on NO: leaving loses the investigation.
+        Node& no = button(row, "menu_confirm_no", [&inter] { inter.Menu_confirm_close(); }, part_text | part_close | part_default);
         no.scene().add<Localizate_plus>(no, 2);
     });
 }

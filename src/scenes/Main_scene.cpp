@@ -159,8 +159,9 @@ void progress_links(Node& contents) {
 }
 
 // A menu button: an icon and a fixed label.
-Node& menu_button(Node& parent, std::string_view name, const char* icon, int row, std::function<void()> on_press) {
-    Node& b = button(parent, name, std::move(on_press), part_image | part_text);
+Node& menu_button(Node& parent, std::string_view name, const char* icon, int row, std::function<void()> on_press,
+                  unsigned extra = part_none) {
+    Node& b = button(parent, name, std::move(on_press), part_image | part_text | extra);
     b.set_picture(icon);
     parent.scene().add<Localizate_plus>(b, row);
     return b;
@@ -211,11 +212,11 @@ void build_main(Scene& scene) {
 
     Node& title = panel(menu, "main_title");
     image(title, "main_title_im", "icon/house");
-    label(title, "main_title_txt", "Blackthorn House");
+    build::title(title, "main_title_txt", "Blackthorn House");  // heads the menu
 
     // The main actions sit low on the screen, under the thumb.
     Node& actions = panel(menu, "main_buttons");
-    Node& go_on = button(actions, "continue_btn", [&ms] { ms.Continue(); }, part_image);
+    Node& go_on = button(actions, "continue_btn", [&ms] { ms.Continue(); }, part_image | part_default);
     go_on.set_picture("icon/detective");
     go_on.set_active(false);
     Node& go_on_words = panel(go_on, "continue_words");
@@ -223,7 +224,8 @@ void build_main(Scene& scene) {
     ms.continue_btn = &go_on;
     ms.continue_txt = &label(go_on_words, "continue_txt");
     daily_entry(actions, ms);
-    menu_button(actions, "miss_pan_open", "icon/detective", 11, [&ms] { ms.Miss_pan_open(); });
+    // Focus rests on the game to go on with, else on the missions.
+    menu_button(actions, "miss_pan_open", "icon/detective", 11, [&ms] { ms.Miss_pan_open(); }, part_default);
     Node& own = menu_button(actions, "pl_game_btn", "icon/people", 12, [&ms] { ms.Pl_game(); });
     Node& tag = panel(own, "pl_game_but_price");
     image(tag, "pl_game_price_im", "icon/key");

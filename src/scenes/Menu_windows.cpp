@@ -30,7 +30,8 @@ void mission_button(Node& list, int num) {
     Node& holder = panel(list, indexed("miss_proxy", num));
     Miss_proxy& m = scene.add<Miss_proxy>(holder);
     m.num = num;
-    Node& b = button(holder, "button", [&m] { m.Start_miss(); });
+    // Focus goes to the first mission open to play (a locked one cannot take it).
+    Node& b = button(holder, "button", [&m] { m.Start_miss(); }, part_default);
     m.button = &b;
     m.main_im = &image(b, "main_im");
     m.num_txt = &label(b, "num_txt");

@@ -67,7 +67,7 @@ TEST_F(Words, AFindingIsReadOutWithItsPersonAndItsFact) {
     Expect_script_used();
     EXPECT_EQ(h.said, (std::vector<std::string>{"Direct evidence", "Person 3: Direct evidence", std::string(Txt::wrd[32])}));
     Node& win = *Windows().back();
-    EXPECT_EQ(win.find("fact")->label(), "Person 3: Direct evidence");
+    EXPECT_EQ(win.find("fact")->text(), "Person 3: Direct evidence");
     EXPECT_EQ(win.find("charact_char_im")->label(), "Direct evidence");
     Close_windows();
 
@@ -89,7 +89,7 @@ TEST_F(Words, AFindingIsReadOutWithItsPersonAndItsFact) {
     I().Detect_win(Txt::wrd[41], Txt::wrd[43], P(6), I().unknown_sprite);
     h.drain();
     Node& again = *Windows().back();
-    EXPECT_EQ(again.find("fact")->label(), "Person 6, dead: Unknown");
+    EXPECT_EQ(again.find("fact")->text(), "Person 6, dead: Unknown");
     EXPECT_EQ(again.find("conflict_motiv_im")->label(), "");
     EXPECT_EQ(h.said.front(), "New kill!") << "read without the blanks the row keeps";
 
@@ -103,10 +103,14 @@ TEST_F(Words, AFindingIsReadOutWithItsPersonAndItsFact) {
 TEST_F(Words, CountersAndMurderRowsSayWhatTheyCount) {
     EXPECT_EQ(h.get("main_action_last_txt").label(), "Actions left: 3");
     EXPECT_EQ(h.get("main_day_last_txt").label(), "Days left: 4");
-    EXPECT_EQ(h.get("skill[0]").label(), "Poll: 3");
+    // A skill button reads its name, its stock and, with none left, the price: "Experts 0 Medals 25".
+    const auto& parts = h.get("skill[3]").children();
+    EXPECT_EQ(parts[1]->name(), "skill_name");
+    EXPECT_EQ(parts[2]->name(), "quan_txt");
     D().skill_quan[3] = 0;
     Bar_skill(3).Up_win();
-    EXPECT_EQ(h.get("skill[3]").label(), "Experts: 0, Medals: 25") << "an empty stock says its price";
+    h.advance(0.1f);
+    EXPECT_EQ(h.get("skill[3]", "price_im").label(), "Medals");
 
     h.press("main_detect_btn");
     EXPECT_EQ(h.get("detect_pan_kill[0]", "detect_pan_kill_motiv").label(), "Motive: Unknown");

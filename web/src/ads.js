@@ -92,6 +92,7 @@ export class TestAds {
     this.mute(true);
 
     const started = performance.now();
+    const before = document.activeElement;  // the control that asked for the video
     let done = false;
     const finish = (how) => {
       if (done) return;
@@ -100,6 +101,9 @@ export class TestAds {
       clearTimeout(forced);
       win.remove();
       if (app) app.inert = false;
+      // Back to the control that asked; if it went (a watched reward removes it), the page
+      // puts focus on the window's next step once the game has answered.
+      if (before && before.isConnected && !before.closest('[hidden]')) before.focus({ preventScroll: true });
       this.mute(false);
       this.showing = null;
       this.answer(id, AdEvent.showComplete, unit, how, '');

@@ -12,6 +12,7 @@ import { TabGuard } from './tabs.js';
 import { splash, early, fetchCounted } from './splash.js';
 import { Back } from './back.js';
 import { LabelFitter } from './fit.js';
+import { Keys } from './keys.js';
 
 performance.mark('bh-start');
 
@@ -327,6 +328,7 @@ async function boot() {
   let mirror = null;
   let layers = null;
   const back = new Back(app, (el) => el.click(), () => layers?.top ?? null);
+  new Keys(app, (el) => el.click(), () => layers?.top ?? null);
   let firstTree = false;
   // Panels the scene builds ahead of their first showing, one at a time while the page is idle.
   let aheadIn;
@@ -346,6 +348,7 @@ async function boot() {
       layers.update(open);  // only the top window or overlay takes input
       back.sync();
     }
+    if (n > 0 || open) layers.keepFocus();
     if (n > 0 && !firstTree && app.childElementCount > 0) {
       firstTree = true;
       performance.mark('bh-first-tree');  // the menu is drawn and takes taps from here on

@@ -7,8 +7,17 @@
 // Above the screens' own stacking (their bars are drawn at 1), below the page's own overlays.
 const FIRST_Z = 10;
 
-function firstFocusable(layer) {
-  return layer.querySelector('[tabindex="0"]:not([hidden]):not(.off)') || layer;
+function usable(el) {
+  return el && el !== document.body && el.isConnected && !el.closest('[hidden]') && !el.closest('[inert]');
+}
+
+// Where focus goes in a layer (or on the screen, with none open): the control the game marks as
+// the place of the next step (NO of the leave question, NEXT of a pointer), else the first one.
+function firstFocusable(place) {
+  const controls = '[tabindex="0"]:not([hidden]):not(.off)';
+  const visible = (el) => !el.closest('[hidden]') && !el.closest('[inert]');
+  return [...place.querySelectorAll(`[data-default]${controls}`)].find(visible) ||
+    [...place.querySelectorAll(controls)].find(visible) || place;
 }
 
 function focusInto(layer) {
@@ -35,29 +44,42 @@ export class Layers {
     this.makeInert(top);  // touches only what changed: a layer opened beneath the top touches nothing
     this.top = top;
 
-    // Layers that closed give focus back to where it was before the lowest of them opened.
     const still = this.stack.filter((l) => open.includes(l.el));
     const closed = this.stack.filter((l) => !open.includes(l.el));
     this.stack = still;
-    // Layers that opened, lowest first, each remembering the focus it took over.
+    // Where focus goes back to once what closed now is gone: where it was before the lowest of
+    // them opened. Windows that open in the same batch (a skill's findings as the list closes)
+    // give it back there too, not to the card that was tapped.
+    const back = closed.length ? closed[0].returnTo : null;
     for (const el of open) {
       if (this.stack.some((l) => l.el === el)) continue;
-      this.stack.push({ el, returnTo: document.activeElement });
+      this.stack.push({ el, returnTo: closed.length ? back : document.activeElement });
       this.moveFocus(() => { if (this.stack.some((l) => l.el === el)) focusInto(el); });
     }
     this.stack.sort((a, b) => open.indexOf(a.el) - open.indexOf(b.el));
     // A layer beneath closed while the top one stays: the player's place in it is kept.
     const inTop = top && top.contains(document.activeElement) && document.activeElement !== top;
     if (closed.length && top === (still.length ? still[still.length - 1].el : null) && !inTop) {
-      const back = closed[0].returnTo;
       this.moveFocus(() => {
         if (this.top !== top) return;  // the layers moved on meanwhile: their own move follows
-        // Focus that had fallen to the page itself (its control was hidden) goes to the top layer.
-        const usable = back && back !== document.body && back.isConnected && !back.closest('[inert]') && !back.closest('[hidden]');
-        if (usable) back.focus({ preventScroll: true });
-        else if (top) focusInto(top);
+        if (usable(back)) back.focus({ preventScroll: true });
+        else this.rescue();
       });
     }
+  }
+
+  // Focus never rests on the page itself: where its control was hidden or went (a pointer's
+  // NEXT, a video's window), it goes to the top layer's next step, or the screen's. Call after
+  // every batch; it only looks, unless focus needs a place.
+  keepFocus() {
+    if (this.focusMoves.length || usable(document.activeElement)) return;
+    this.moveFocus(() => this.rescue());
+  }
+
+  rescue() {
+    if (usable(document.activeElement)) return;
+    if (this.top) focusInto(this.top);
+    else firstFocusable(this.container).focus?.({ preventScroll: true });
   }
 
   // Focus moves in the next animation frame, in order: moving it needs the page's style and

@@ -1,7 +1,7 @@
 // Mirrors the game's widget tree into the DOM, one batch of changes at a time. It decides
 // nothing: names become data-node attributes, texts go in as textContent.
 import { Op, Part, Field } from './protocol.js';
-import { nameDialog, spokenText } from './a11y.js';
+import { nameDialog, shortcutName } from './a11y.js';
 import { Sheets } from './sheets.js';
 
 export class Mirror {
@@ -13,10 +13,10 @@ export class Mirror {
     this.onSound = onSound;
     this.onAudio = onAudio;
     this.announcer = announcer;
-    this.nodes = new Map();  // id -> { el, text, img, finding }
+    this.nodes = new Map();  // id -> { el, text, img, picture }
     this.layers = [];           // the open windows and overlays as the game last told them, lowest first
     this.layersMoved = false;   // told (or a new scene) since the last takeLayers
-    this.fresh = [];            // findings' windows opened in this batch, to be read out
+    this.said = [];             // what the game announced in this batch, in order
     this.waiting = new Set();   // nodes whose picture waits until nothing above it is hidden
     this.aside = new Map();     // id -> node: windows the game put away to serve again, out of the page
     this.sheets = new Sheets();  // pictures drawn from a sheet of symbols (the portraits)
@@ -48,6 +48,7 @@ export class Mirror {
         case Op.audio: this.onAudio(Boolean(op[1]), Boolean(op[2])); break;
         case Op.putAside: this.putAside(op[1]); break;
         case Op.bringBack: this.bringBack(op[1], op[2]); break;
+        case Op.say: this.said.push(op[1]); break;
         case Op.layers:
           this.layers = op.slice(1).map((id) => this.nodes.get(id)?.el).filter(Boolean);
           this.layersMoved = true;
@@ -93,14 +94,21 @@ export class Mirror {
     }
   }
 
-  // Reads out the findings opened in this batch, in the order they stack, once each.
+  // Reads out what the game announced in this batch, each as a line of its own (the sentences
+  // of a language end as the language ends them), after the changes it speaks of are drawn.
   announce() {
-    if (!this.fresh.length || !this.announcer) return;
-    const text = this.fresh.filter((el) => el.isConnected).map(spokenText).filter(Boolean).join(' ');
-    this.fresh = [];
-    if (!text) return;
-    this.announcer.textContent = '';
-    requestAnimationFrame(() => { this.announcer.textContent = text; });
+    if (!this.said.length || !this.announcer) return;
+    const lines = this.said;
+    this.said = [];
+    const region = this.announcer;
+    region.replaceChildren();
+    requestAnimationFrame(() => {
+      region.replaceChildren(...lines.map((line) => {
+        const p = document.createElement('p');
+        p.textContent = line;
+        return p;
+      }));
+    });
   }
 
   create(id, parentId, name, parts) {
@@ -108,7 +116,7 @@ export class Mirror {
     el.dataset.node = name;
     el.className = 'n-' + name;  // the built style sheet finds widgets by this class
     el.dataset.id = id;
-    const node = { el, text: null, img: null, input: null, picture: '', finding: Boolean(parts & Part.finding) };
+    const node = { el, text: null, img: null, input: null, picture: '' };
     if (parts & Part.image) {
       node.img = document.createElement('img');
       node.img.className = 'im';
@@ -163,7 +171,7 @@ export class Mirror {
     }
     if (parts & Part.close) el.dataset.close = '';
     if (parts & Part.status) el.setAttribute('role', 'status');  // a live region: its changes are read out politely
-    if (node.finding) this.fresh.push(el);
+    if (parts & Part.default) el.dataset.default = '';
     if (parts & Part.blocker) {  // not a control: it only catches taps
       el.removeAttribute('role');
       el.removeAttribute('tabindex');
@@ -188,7 +196,6 @@ export class Mirror {
     this.aside.delete(id);
     const parent = this.nodes.get(parentId);
     (parent ? parent.el : this.container).appendChild(node.el);
-    if (node.finding) this.fresh.push(node.el);
   }
 
   destroy(id) {
@@ -244,12 +251,21 @@ export class Mirror {
       case Field.label:
         if (node.input) {
           node.input.setAttribute('aria-label', value);
-        } else if (el.classList.contains('btn') || !node.img) {
+        } else if (el.classList.contains('btn') || el.getAttribute('role') === 'dialog') {
           if (value) el.setAttribute('aria-label', value); else el.removeAttribute('aria-label');
-        } else {
+        } else if (node.img && !node.text) {
           node.img.alt = value;
           if (node.svg) this.sheets.label(node.svg, value);
+        } else {
+          this.words(node, value);
         }
+        break;
+      case Field.key:
+        el.dataset.key = value;
+        if (value) el.setAttribute('aria-keyshortcuts', shortcutName(value)); else el.removeAttribute('aria-keyshortcuts');
+        break;
+      case Field.description:
+        if (value) el.setAttribute('aria-description', value); else el.removeAttribute('aria-description');
         break;
       case Field.checked:
         el.setAttribute('role', 'switch');
@@ -261,6 +277,23 @@ export class Mirror {
         el.setAttribute('aria-disabled', value ? 'false' : 'true');
         break;
       default: break;
+    }
+  }
+
+  // Words assistive technology reads instead of what a label or a group shows ("Days left: 4"
+  // for "Left: 4"): the node becomes a group named by them, and what it shows is hidden from it.
+  words(node, value) {
+    const { el } = node;
+    if (value) {
+      el.setAttribute('role', 'group');
+      el.setAttribute('aria-label', value);
+    } else {
+      el.removeAttribute('role');
+      el.removeAttribute('aria-label');
+    }
+    for (const c of [node.text, node.img, node.svg]) {
+      if (!c) continue;
+      if (value) c.setAttribute('aria-hidden', 'true'); else c.removeAttribute('aria-hidden');
     }
   }
 
