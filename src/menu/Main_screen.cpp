@@ -168,6 +168,8 @@ void Main_screen::Case_play() {
     const Case_code c = *offered_case_;
     if (case_pan) case_pan->set_active(false);
     data->sound_list.play();
+    // Taken up: the address stops offering it, so a reload during the game goes on with it.
+    engine().app().forget_launch_parameter("case");
     if (c.daily >= 0) {
         const auto e = save ? daily::Find(*save, c.daily) : std::nullopt;
         if (c.daily == daily_today || (e && e->rezult != daily::begun)) {

@@ -27,6 +27,9 @@ public:
     // A parameter of the address the app was opened with ("seed", "case"), empty when absent.
     // Outside input: whoever reads it checks it.
     virtual std::string launch_parameter(std::string_view name) const = 0;
+    // The address no longer asks for it (a shared case once taken up): a reload does not offer
+    // it again, and launch_parameter answers empty from now on.
+    virtual void forget_launch_parameter(std::string_view name) = 0;
 };
 
 // Fixed answers, for tests and tools; records what the game asked of it.
@@ -45,7 +48,12 @@ public:
         const auto it = launch.find(name);
         return it == launch.end() ? std::string() : it->second;
     }
+    void forget_launch_parameter(std::string_view name) override {
+        if (const auto it = launch.find(name); it != launch.end()) launch.erase(it);
+        forgotten.emplace_back(name);
+    }
 
+    std::vector<std::string> forgotten;
     std::string language = "en-US";
     std::string folder = ".";
     std::int64_t clock = 0;

@@ -281,7 +281,7 @@ std::string Engine::take_changes_json() {
             out += ',' + std::to_string(int(snd.channel)) + ']';
         }
         for (const std::string& spoken : s.said) {
-            op(12);
+            op(Op::say);
             out += ',';
             put_string(out, spoken);
             out += ']';

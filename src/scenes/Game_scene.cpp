@@ -114,12 +114,12 @@ void main_bar(Node& screen, Inter& inter, Data& data) {
     // With no window open, Escape (the page's back) asks whether to leave.
     keyed(named(icon_button(bar, "main_menu_btn", "icon/menu", [&inter] { inter.Menu_confirm_open(); }), Txt::loc_plus, 4), "Escape",
           "Esc");
-    // A shared case played without rewards says so all game long.
-    inter.main_challenge = &house_label(bar, "main_challenge", 23);
 }
 
 void main_center(Node& screen, Inter& inter) {
     Node& center = panel(screen, "main_center");
+    // A shared case played without rewards says so all game long.
+    inter.main_challenge = &house_label(center, "main_challenge", 23);
     // Where focus rests on the screen with no window open: the list, the first day's first step.
     Node& people = keyed(button(center, "main_sus_btn", [&inter] { inter.Open_sus_pan_all(false); }, part_default), "KeyS", "S");
     image(people, "main_sus_btn_im", "icon/people");

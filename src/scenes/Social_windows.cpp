@@ -71,7 +71,8 @@ void build_prompts(Node& canvas) {
     prompt_button(share, "share_pan_no", row_no, [&rs, &share] { rs.Share(1); rs.Close(&share); });
     prompt_button(share, "share_pan_later", row_later, [&rs, &share] { rs.Close(&share); }, part_close);
 
-    Node& inst = prompt(canvas, "inst_pan", "icon/games", -1, 30, Rewiew_and_share::inst_reward);
+    // Named by a title of its own, as every dialog is: "Try other games from our studio!"
+    Node& inst = prompt(canvas, "inst_pan", "icon/games", 34, 30, Rewiew_and_share::inst_reward);
     rs.inst_pan = &inst;
     prompt_button(inst, "inst_pan_install", row_install, [&rs, &inst] { rs.Inst(0); inst.set_active(false); });
     prompt_button(inst, "inst_pan_no", row_no, [&rs, &inst] { rs.Inst(1); rs.Close(&inst); });

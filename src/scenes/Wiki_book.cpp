@@ -11,6 +11,7 @@ namespace {
 struct Para {
     int row;
     const char* icon;  // a picture beside the paragraph, or nullptr
+    const std::vector<Txt::Row>* table = &Txt::loc_plus;
 };
 struct Page {
     int heading;
@@ -22,7 +23,8 @@ const std::vector<Page>& pages() {
     static const std::vector<Page> p = {
         {43, {{49, "icon/detective"}, {50, "icon/unknown"}, {51, "icon/info"}}},
         {44, {{52, "icon/skill_0"}, {53, "icon/skill_1"}}},
-        {44, {{54, "icon/skill_2"}, {55, "icon/skill_3"}, {56, "icon/skill_4"}, {57, "icon/action"}}},
+        {44, {{54, "icon/skill_2"}, {55, "icon/skill_3"}, {56, "icon/skill_4"}, {57, "icon/action"},
+              {house_rows::keys_page, nullptr, &Txt::house}}},
         {45, {{58, "icon/emo_0"}, {59, "icon/emo_1"}, {60, "icon/emo_2"}, {61, "icon/emo_3"}, {62, nullptr}}},
         {46, {{63, "icon/sin_0"}, {64, "icon/sin_1"}, {65, "icon/sin_2"}}},
         {47, {{66, "icon/people"}, {67, "icon/dead"}, {68, nullptr}}},
@@ -77,7 +79,7 @@ void build_book(Wiki& wiki, const std::function<void(Node&)>& more_contents) {
             }
             Node& row = panel(body, "wiki_para");
             if (para.icon) image(row, "wiki_para_im", para.icon);
-            fixed_label(row, "wiki_para_txt", para.row);
+            scene.add<Localizate_plus>(label(row, "wiki_para_txt"), para.row, para.table);
         }
     }
     for (Node* p : wiki.panels) p->set_active(false);

@@ -112,11 +112,14 @@ TEST_F(Shared_case, AMissionNotOpenIsAChallengeAndSaysSoFirst) {
     ASSERT_TRUE(h.shown("case_pan"));
     EXPECT_EQ(h.text("case_pan_info"), "Mission 12. People: 15, killers: 2.");
     EXPECT_TRUE(h.shown("case_pan_note"));
+    EXPECT_TRUE(h.app.forgotten.empty()) << "offered, not yet taken up: the address keeps it";
     h.press("case_play");
     ASSERT_NE(Inter::S, nullptr);
     EXPECT_EQ(Data::S->House(), code);
     EXPECT_TRUE(Data::challenge);
+    EXPECT_EQ(h.app.forgotten, std::vector<std::string>{"case"}) << "taken up: a reload does not offer it again";
     h.advance(0.2f);
+    EXPECT_TRUE(h.shown("main_challenge")) << "the game screen says it is a challenge";
     Data& d = *Data::S;
     const int killers = d.crim_quan;
     for (int i = 0; i < killers; ++i) d.suspect[std::size_t(d.crim_massiv[std::size_t(i)])]->prison = true;

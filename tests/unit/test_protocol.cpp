@@ -50,6 +50,7 @@ std::string page_name(Engine::Op op) {
         case Engine::Op::put_aside: return "putAside";
         case Engine::Op::bring_back: return "bringBack";
         case Engine::Op::layers: return "layers";
+        case Engine::Op::say: return "say";
     }
     return {};
 }
@@ -66,6 +67,8 @@ std::string page_name(Field f) {
         case Field::interactable: return "interactable";
         case Field::label: return "label";
         case Field::checked: return "checked";
+        case Field::key: return "key";
+        case Field::description: return "description";
     }
     return {};
 }
@@ -78,12 +81,12 @@ std::string page_name(Part p) {
         case part_anim: return "anim";
         case part_window: return "window";
         case part_overlay: return "overlay";
-        case part_finding: return "finding";
         case part_title: return "title";
         case part_close: return "close";
         case part_blocker: return "blocker";
         case part_status: return "status";
         case part_input: return "input";
+        case part_default: return "default";
     }
     return {};
 }

@@ -36,6 +36,19 @@ function keepStorage() {
 }
 window.addEventListener('appinstalled', keepStorage);
 
+const forgotten = new Set();
+function cleanAddress() {
+  const url = new URL(location.href);
+  let changed = false;
+  for (const name of forgotten) {
+    if (!url.searchParams.has(name)) continue;
+    url.searchParams.delete(name);
+    changed = true;
+  }
+  if (changed) history.replaceState(history.state, '', url);
+}
+window.addEventListener('popstate', cleanAddress);
+
 // Storage calls for the game; a refused write (full or private storage) answers false.
 window.bhHost = {
   storeReadAll() {
@@ -55,6 +68,12 @@ window.bhHost = {
     try { localStorage.removeItem(key); return true; } catch (e) { return false; }
   },
   localTime() { return Math.floor(Date.now() / 1000) - new Date().getTimezoneOffset() * 60; },
+  // A parameter of the address the game has taken up ("case"): gone from the address, now and
+  // whenever the back button returns to an entry that still has it.
+  forgetParameter(name) {
+    forgotten.add(name);
+    cleanAddress();
+  },
   log(line) { console.log(line); },
   keepStorage,
   // The player's progress as a file: a download on every browser.

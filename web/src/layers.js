@@ -84,8 +84,14 @@ export class Layers {
 
   // Focus moves in the next animation frame, in order: moving it needs the page's style and
   // layout brought up to date, which the frame does anyway, and the tap need not wait for it.
+  // A move is dropped when focus went somewhere usable meanwhile: the player's own step wins.
   moveFocus(move) {
-    this.focusMoves.push(move);
+    const from = document.activeElement;
+    this.focusMoves.push(() => {
+      const now = document.activeElement;
+      if (now !== from && usable(now)) return;
+      move();
+    });
     if (this.focusMoves.length > 1) return;
     requestAnimationFrame(() => {
       const moves = this.focusMoves;

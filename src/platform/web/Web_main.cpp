@@ -74,6 +74,10 @@ public:
         const auto it = launch.find(name);
         return it == launch.end() ? std::string() : it->second;
     }
+    void forget_launch_parameter(std::string_view name) override {
+        if (const auto it = launch.find(name); it != launch.end()) launch.erase(it);
+        host().call<void>("forgetParameter", std::string(name));
+    }
 
     std::string language = "en";
     std::string separator = ".";
