@@ -166,7 +166,8 @@ TEST(Daily_game, ALostFirstGameIsKeptAndItsReplaysPayNothing) {
     p.Play();
     p.Lose();
     EXPECT_EQ(p.h->text("rez_win_days"), "Not solved");
-    EXPECT_TRUE(p.h->shown("rez_win_med_return_obj")) << "a first game lost pays what an own game pays";
+    // Nothing was spent in it: no video offers to give nothing back (the medals it pays follow).
+    EXPECT_FALSE(p.h->shown("rez_win_med_return_obj"));
     EXPECT_EQ(p.Record().daily_rezult, std::vector<int>{daily::lost});
     p.Leave();
     const int medals = p.Record().medal;
