@@ -86,6 +86,16 @@ bool Mend_characters(std::string_view in, std::string& out) {
     bool in_string = false;
     std::size_t i = 0;
     while (i < in.size()) {
+        // Plain characters go over in runs; only quotes, escapes, control and other bytes are looked at.
+        std::size_t run = i;
+        while (run < in.size() && (unsigned char)in[run] >= 0x20 && (unsigned char)in[run] < 0x80 && in[run] != '"' &&
+               in[run] != '\\')
+            ++run;
+        if (run > i) {
+            out.append(in.substr(i, run - i));
+            i = run;
+            continue;
+        }
         const char c = in[i];
         if (in_string && c == '\\') {
             const int unit = escaped_unit(in, i);

@@ -210,8 +210,7 @@ TEST(Save, FlagsStoredAsZeroOrOneReadAsFalseOrTrue) {
     }
 }
 
-// The record as the game writes it is read by a quick way of its own; spaces make the same
-// text go the general way. Both must read every text alike, near misses included.
+// Spaces between the parts of a record change nothing of what is read, near misses included.
 TEST(Save, ARecordAsWrittenReadsAsTheSameTextWithSpaces) {
     const std::string stars29 = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
     const auto record = [&](const std::string& stars, const std::string& eff, const std::string& rest) {

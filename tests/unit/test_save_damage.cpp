@@ -89,6 +89,9 @@ std::vector<Row> Rows() {
         {"a broken member before the record", "{\"x\":[1,,2]," + Record().substr(1), "55", "7", 1.25f, 3, true},
         {"cut short", Record().substr(0, Record().find(",\"start_message\"")), "55", "7", 1.25f, 3, true},
         {"text after the record", Record() + "xyz", "55", "7", 1.25f, 3, true},
+        {"text after a zero byte, where JSON readers stop", Record() + std::string("\0xyz", 4), "55", "7", 1.25f, 3, false},
+        {"a key written with escapes", Record({}, R"("\u006bey":9,"m\u0065dal":[1])"), "0", "9", 1.25f, 3, true},
+        {"a key with a character no name has", Record({}, R"("k\u00e9y":9)"), "55", "7", 1.25f, 3, false},
         {"a 5 MB text", Record({}, "\"junk\":\"" + std::string(5 << 20, 'a')), "55", "7", 1.25f, 3, true},
     };
 }
