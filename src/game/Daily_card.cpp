@@ -21,8 +21,8 @@ std::string House_text(int day) {
 std::string Verdict_text(int day, const std::optional<Entry>& e, bool brief) {
     if (!e) return std::string(Txt::house[94]);
     if (e->rezult == begun) return std::string(Txt::house[95]);
-    if (e->rezult == lost) return std::string(Txt::house[28]);
-    if (brief) return Txt::Format(Txt::house[27], {std::to_string(e->game_day)});
+    if (e->rezult == lost) return std::string(Txt::house[house_rows::not_solved]);
+    if (brief) return Txt::Format(Txt::house[house_rows::solved_on_day], {std::to_string(e->game_day)});
     return Txt::Format(Txt::house[96], {std::to_string(e->game_day), std::to_string(Day_limit(day))});
 }
 
@@ -35,7 +35,7 @@ std::string Spoken(int day, const std::optional<Entry>& e, int today) {
 }
 
 std::string Streak_word() {
-    std::string w = Txt::Format(Txt::house[97], {""});
+    std::string w = Txt::Format(Txt::house[house_rows::streak], {""});
     while (!w.empty() && w.back() == ' ') w.pop_back();
     return w;
 }
@@ -46,9 +46,10 @@ std::string Share_text(int day, const Entry& e, int streak, bool practice, const
         verdict += ' ';
         for (int i = 0; i < 3; ++i) verdict += i < e.rezult ? "\u2605" : "\u2606";  // filled and empty stars
     }
-    if (practice) verdict = Txt::Format(Txt::house[109], {verdict});
-    std::string out = "Blackthorn House \u00b7 " + Txt::Format(Txt::house[92], {Date_text(day)}) + "\n" + verdict + "\n";
-    if (streak >= 0) out += Txt::Format(Txt::house[97], {std::to_string(streak)}) + "\n";
+    if (practice) verdict = Txt::Format(Txt::house[house_rows::practice_of], {verdict});
+    std::string out = "Blackthorn House \u00b7 " + Txt::Format(Txt::house[house_rows::case_of_day], {Date_text(day)}) +
+                      "\n" + verdict + "\n";
+    if (streak >= 0) out += Txt::Format(Txt::house[house_rows::streak], {std::to_string(streak)}) + "\n";
     return out + link;
 }
 
@@ -60,16 +61,19 @@ void Daily_card::Fill(const Save& s, int day, int today, const std::optional<dai
     if (house_txt) house_txt->set_text(daily::House_text(day));
     if (verdict_txt) {
         const std::string verdict = daily::Verdict_text(day, e);
-        verdict_txt->set_text(practice ? Txt::Format(Txt::house[109], {verdict}) : verdict);
+        verdict_txt->set_text(practice ? Txt::Format(Txt::house[house_rows::practice_of], {verdict}) : verdict);
     }
     const int won = e && e->rezult >= 1 ? e->rezult : 0;
     for (std::size_t i = 0; i < stars.size(); ++i)
         if (stars[i]) {
             stars[i]->set_active(won > 0);
             stars[i]->set_image_color(int(i) < won ? colors::white : deact);
-            stars[i]->set_label(i == 0 && won > 0 ? Txt::Format(Txt::house[93], {std::to_string(won)}) : std::string());
+            stars[i]->set_label(i == 0 && won > 0
+                                    ? Txt::Format(Txt::house[house_rows::stars_of_3], {std::to_string(won)})
+                                    : std::string());
         }
-    if (streak_txt) streak_txt->set_text(Txt::Format(Txt::house[97], {std::to_string(daily::Streak(s, today))}));
+    if (streak_txt)
+        streak_txt->set_text(Txt::Format(Txt::house[house_rows::streak], {std::to_string(daily::Streak(s, today))}));
     if (best_txt) best_txt->set_text(Txt::Format(Txt::house[98], {std::to_string(daily::Best_streak(s))}));
 
     // Oldest first, ending today; the gaps put the first day under its weekday.

@@ -216,10 +216,10 @@ void Data::Set_up_game() {
     day = 1;
     actions_last = 3;
     skill_quan = Start_stock(crim_quan);
-    kill_sus.assign(20, 30);
-    kill_motiv.assign(20, 30);
+    kill_sus.assign(20, nobody);
+    kill_motiv.assign(20, no_motive);
     kill_motiv_see.assign(20, false);
-    kill_crim.assign(20, 30);
+    kill_crim.assign(20, nobody);
     // Every game takes the record's next number; a stored game goes on under its own.
     if (!resume || resume->num == 0) save.game_num = currency::Plus(std::max(save.game_num, save.game_paid), 1);
     medal_spend = 0;
@@ -393,7 +393,7 @@ void Data::Tell_storage_refused() {
 Routine Data::Storage_refused_win() {
     co_await wait_frame();
     storage_refused_told = true;
-    Info_win(Txt::wrd[48], Txt::wrd[49]);
+    Info_win(Txt::wrd[wrd_rows::not_saved], Txt::wrd[wrd_rows::not_saved_info]);
 }
 
 void Data::on_app_pause(bool paused) {

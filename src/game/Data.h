@@ -81,7 +81,7 @@ public:
     std::vector<int> kill_sus;
     std::vector<int> kill_motiv;
     std::vector<bool> kill_motiv_see;
-    std::vector<int> kill_crim;     // murder log: the killer of each murder; 30 marks an empty entry
+    std::vector<int> kill_crim;     // murder log: the killer of each murder; nobody in an empty entry
     Seeded_rng game_rng{0};         // the game's own source, from game_seed
 
     // ---- Lifecycle ----

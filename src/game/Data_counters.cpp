@@ -26,7 +26,7 @@ int Data::Last_sus() const {
 }
 
 bool Data::Can_kill(int sus_num) const {
-    if (sus_num == 30 || sus_num < 0 || sus_num >= int(suspect.size())) return false;
+    if (sus_num == nobody || sus_num < 0 || sus_num >= int(suspect.size())) return false;
     const Suspect& s = *suspect[std::size_t(sus_num)];
     return !s.dead && !s.crim;
 }

@@ -38,9 +38,9 @@ bool Person::From_json(const json& j, const std::string& where, int people, int 
     f.flag("dead", dead);
     f.flag("sin_see", sin_see);
     f.flag("emo_see", emo_see);
-    f.list("conflict_sus", conflict_sus, 0, 30);
+    f.list("conflict_sus", conflict_sus, 0, nobody);
     for (int partner : conflict_sus)
-        if (f.ok() && partner != 30 && partner >= people) f.fault("conflict with nobody of the house");
+        if (f.ok() && partner != nobody && partner >= people) f.fault("conflict with nobody of the house");
     f.list("conflict_type", conflict_type, 0, 2);
     f.flags("conflict_see", conflict_see);
     f.list("skill_use", skill_use, 0, most_uses);

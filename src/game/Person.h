@@ -9,6 +9,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+// The common mark for no person and no motive: an empty conflict slot, a free entry of the
+// murder log, a window of nobody. No person has this number: at most 20 take part.
+inline constexpr int nobody = 30;
+inline constexpr int no_motive = nobody;
+
 struct Person {
     int sin = 0;           // flaw: 0 greed, 1 vindictiveness, 2 jealousy, 3 madness
     int emo = 0;           // emotion: 0 calm, 1 annoyance, 2 fear, 3 panic
@@ -20,10 +25,10 @@ struct Person {
     bool dead = false;     // murdered
     bool sin_see = false;  // the player knows the flaw
     bool emo_see = false;  // the player knows the emotion
-    std::array<int, 3> conflict_sus{30, 30, 30};            // grudge against this person; 30 = empty slot
-    std::array<int, 3> conflict_type{0, 0, 0};              // motive of the grudge, 0..2
-    std::array<bool, 3> conflict_see{false, false, false};  // the player knows the grudge
-    std::array<int, 5> skill_use{0, 0, 0, 0, 0};            // uses of each skill on this person
+    std::array<int, 3> conflict_sus{nobody, nobody, nobody};  // grudge against this person, or an empty slot
+    std::array<int, 3> conflict_type{0, 0, 0};                // motive of the grudge, 0..2
+    std::array<bool, 3> conflict_see{false, false, false};    // the player knows the grudge
+    std::array<int, 5> skill_use{0, 0, 0, 0, 0};              // uses of each skill on this person
     std::string avatar;       // the portrait
     std::string name_string;  // the full name
 

@@ -131,10 +131,10 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
     // Uses on one person: no more than the actions a game has had.
     const int most_uses = 3 * g.day + g.actions_buy;
     f.list("crim_massiv", g.crim_massiv, std::size_t(c.crim_quan), std::size_t(c.crim_quan), 0, n - 1);
-    f.list("kill_sus", g.kill_sus, 20, 20, 0, 30);
-    f.list("kill_motiv", g.kill_motiv, 20, 20, 0, 30);
+    f.list("kill_sus", g.kill_sus, 20, 20, 0, nobody);
+    f.list("kill_motiv", g.kill_motiv, 20, 20, 0, no_motive);
     f.flags("kill_motiv_see", g.kill_motiv_see, 20);
-    f.list("kill_crim", g.kill_crim, 20, 20, 0, 30);
+    f.list("kill_crim", g.kill_crim, 20, 20, 0, nobody);
     if (!f.ok()) return std::nullopt;
 
     const json* people = f.at("people");
@@ -158,15 +158,16 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
     bool free_entry = false;
     for (std::size_t k = 0; f.ok() && k < 20; ++k) {
         const int victim = g.kill_sus[k], motive = g.kill_motiv[k], killer = g.kill_crim[k];
-        if (motive == 30) {
+        if (motive == no_motive) {
             free_entry = true;
-            if (victim != 30 || killer != 30) f.fault("murder log: a victim without a motive");
+            if (victim != nobody || killer != nobody) f.fault("murder log: a victim without a motive");
             continue;
         }
         if (free_entry) f.fault("murder log: a gap");
         else if (motive > 3 || victim >= n || !g.people[std::size_t(victim)].dead || g.people[std::size_t(victim)].crim)
             f.fault("murder log: a victim who is not a dead innocent");
-        else if (killer != 30 && killers.count(killer) == 0) f.fault("murder log: a murderer who is no killer");
+        else if (killer != nobody && killers.count(killer) == 0)
+            f.fault("murder log: a murderer who is no killer");
     }
 
     f.flag("opened", g.opened);
@@ -176,19 +177,19 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
     f.num("night_left", g.night_left, 0.0f, 3.5f);
     f.num("night_clue", g.night_clue, -1, 1000);
     f.flag("list_open", g.list_open);
-    f.num("sus_win", g.sus_win, 0, 30);
-    f.num("dead_win", g.dead_win, 0, 30);
+    f.num("sus_win", g.sus_win, 0, nobody);
+    f.num("dead_win", g.dead_win, 0, nobody);
     f.flag("detect_pan", g.detect_pan);
     f.flag("menu_confirm", g.menu_confirm);
     if (j.contains("bed_asked")) f.flag("bed_asked", g.bed_asked);  // later than the first stored games
     if (j.contains("bed_confirm")) f.flag("bed_confirm", g.bed_confirm);
     if (j.contains("rules_page")) f.num("rules_page", g.rules_page, -1, 100);  // later than the first stored games
-    if (f.ok() && ((g.sus_win != 30 && g.sus_win >= n) || (g.dead_win != 30 && g.dead_win >= n)))
+    if (f.ok() && ((g.sus_win != nobody && g.sus_win >= n) || (g.dead_win != nobody && g.dead_win >= n)))
         f.fault("a window of nobody of the house");
     if (j.contains("num")) f.num("num", g.num, 1, INT32_MAX);  // later than the first stored games
     // One murder opens the game and one ends each night, when the day has already broken.
     int murders = 0;
-    for (int m : g.kill_motiv) murders += m != 30;
+    for (int m : g.kill_motiv) murders += m != no_motive;
     const bool murders_fit = g.opened ? murders == g.day || (g.night_step == 2 && murders == g.day - 1)
                                       : murders == 0 && g.day == 1;
     if (f.ok() && !murders_fit) f.fault("murder log: not one murder a day");
@@ -205,8 +206,8 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
         wf.num("kind", w.kind, 0, 3);
         wf.text("title", w.title, max_text);
         wf.text("info", w.info_text, max_text);
-        wf.num("sus_1", w.sus_1, 0, 30);
-        wf.num("sus_2", w.sus_2, 0, 30);
+        wf.num("sus_1", w.sus_1, 0, nobody);
+        wf.num("sus_2", w.sus_2, 0, nobody);
         wf.text("picture", w.picture, max_text);
         const bool one_needed = w.kind != Saved_window::info, two_needed = w.kind == Saved_window::pair;
         if (wf.ok() && ((one_needed && w.sus_1 >= n) || (two_needed && w.sus_2 >= n))) wf.fault("nobody of the house");

@@ -18,7 +18,7 @@ struct Saved_window {
     enum Kind { info = 0, pair = 1, one = 2, plain = 3 };
     int kind = info;
     std::string title, info_text;
-    int sus_1 = 30, sus_2 = 30;  // the people shown, 30 for none
+    int sus_1 = nobody, sus_2 = nobody;  // the people shown
     std::string picture;
     friend bool operator==(const Saved_window&, const Saved_window&) = default;
 };
@@ -44,7 +44,7 @@ struct Saved_game {
     float night_left = 0;       // seconds still to wait in that step
     int night_clue = -1;        // the tip shown, a row of the tips
     bool list_open = false;     // the suspect list (with a waiting skill when skill_use_bool)
-    int sus_win = 30, dead_win = 30;  // the person whose window is open, 30 for none
+    int sus_win = nobody, dead_win = nobody;  // the person whose window is open
     bool detect_pan = false, menu_confirm = false;
     bool bed_asked = false, bed_confirm = false;  // the bed's question: asked this game, open now
     int rules_page = -1;        // the page the rules book is open at, -1 when it is closed

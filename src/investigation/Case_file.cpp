@@ -39,9 +39,9 @@ void Case_file::Fill() {
         const Suspect* victim = who(data.kill_sus[j]);
         if (!victim) break;
         Node& row = murder_row(*murders);
-        set(row, "case_day", Txt::Format(Txt::house[30], {std::to_string(j + 1)}));
+        set(row, "case_day", Txt::Format(Txt::house[house_rows::day_of], {std::to_string(j + 1)}));
         face(row, "case_victim", *victim);
-        const int killer = j < data.kill_crim.size() ? data.kill_crim[j] : 30;
+        const int killer = j < data.kill_crim.size() ? data.kill_crim[j] : nobody;
         if (const Suspect* k = who(killer))
             face(row, "case_killer", *k);
         else if (Node* n = row.find("case_killer"))

@@ -36,7 +36,7 @@ void Inter::start() {
     data = scene().find_behaviour<Data>();
     save = data ? &data->save : nullptr;
     S = this;
-    if (main_sus_btn_txt) main_sus_btn_txt->set_text(Txt::wrd[17]);
+    if (main_sus_btn_txt) main_sus_btn_txt->set_text(Txt::wrd[wrd_rows::suspects]);
     if (main_challenge) main_challenge->set_active(Data::challenge);
     if (Data::resume) return;  // Data brings the stored game back once the people are in place
     if (fon && !fons.empty()) fon->set_picture(fons[std::size_t(engine().rng().range(0, int(fons.size())))]);
@@ -55,7 +55,7 @@ Routine Inter::After_Start() {
     opened_ = true;
     if (save && !save->start_message) {
         if (Wiki::S) Wiki::S->Open(0);
-        data->Info_win(Txt::wrd[13], Txt::wrd[14]);
+        data->Info_win(Txt::wrd[wrd_rows::welcome], Txt::wrd[wrd_rows::welcome_info]);
         save->start_message = true;
         if (guide && guide->Due()) start_routine(Guide_after_welcome());
     }
@@ -91,9 +91,9 @@ void Inter::Up_main_char() {
     };
     if (main_crim_txt && changed(was.killers, now.killers)) main_crim_txt->set_text(std::to_string(now.killers));
     if (main_sus_txt && changed(was.people, now.people)) main_sus_txt->set_text(std::to_string(now.people));
-    if (main_day_txt && changed(was.day, now.day)) main_day_txt->set_text(line(Txt::wrd[15], now.day));
+    if (main_day_txt && changed(was.day, now.day)) main_day_txt->set_text(line(Txt::wrd[wrd_rows::day], now.day));
     if (main_day_last_txt && changed(was.days_left, now.days_left)) {
-        main_day_last_txt->set_text(line(Txt::wrd[16], now.days_left));
+        main_day_last_txt->set_text(line(Txt::wrd[wrd_rows::left], now.days_left));
         if (words::on()) main_day_last_txt->set_label(words::row(house_rows::days_left, now.days_left));  // "Left: 4" says days
     }
     if (main_medals_txt && changed(was.medals, now.medals)) main_medals_txt->set_text(Data::Num(now.medals));
@@ -125,9 +125,9 @@ void Inter::Kill() {
         if (!killer->prison) break;
     }
 
-    // 2. Victim and motive; 30 means not chosen yet.
-    int v = 30;
-    int m = 30;
+    // 2. Victim and motive, not chosen yet.
+    int v = nobody;
+    int m = no_motive;
     if (Data::Random(75)) {
         int b = rng.range(0, 3);
         v = killer->conflict_sus[std::size_t(b)];
@@ -151,7 +151,7 @@ void Inter::Kill() {
     while (!data->Can_kill(v)) v = rng.range(0, Data::sus_quan);
 
     // 4. A motive still open follows the killer's flaw, then the killer's sex, then chance.
-    if (m == 30) {
+    if (m == no_motive) {
         if (Data::Random(50))
             m = killer->sin;
         else if (Data::Random(40))
@@ -166,16 +166,17 @@ void Inter::Kill() {
 
     // 6. The first free entry of the log.
     std::size_t j = 0;
-    while (j < data->kill_motiv.size() && data->kill_motiv[j] != 30) ++j;
+    while (j < data->kill_motiv.size() && data->kill_motiv[j] != no_motive) ++j;
     if (j < data->kill_motiv.size()) {
         data->kill_sus[j] = v;
         data->kill_motiv[j] = m;
         if (j < data->kill_crim.size()) data->kill_crim[j] = killer_num;  // for the case file
         if (Data::Random(30.0f * data->Skill_eff(4))) {
             data->kill_motiv_see[j] = true;
-            Detect_win(Txt::wrd[41], Txt::wrd[42], victim, motiv_sprites[std::size_t(m)]);
+            Detect_win(Txt::wrd[wrd_rows::new_kill], Txt::wrd[wrd_rows::kill_motive_known], victim,
+                       motiv_sprites[std::size_t(m)]);
         } else {
-            Detect_win(Txt::wrd[41], Txt::wrd[43], victim, unknown_sprite);
+            Detect_win(Txt::wrd[wrd_rows::new_kill], Txt::wrd[wrd_rows::kill_motive_hidden], victim, unknown_sprite);
         }
     }
     Up_main_char();
@@ -258,7 +259,7 @@ void Inter::Daybreak() {
         data->skill_quan[2] += 1;
     Up_skills();
     Up_main_char();
-    if (words::on()) scene().say(Txt::Format(Txt::house[30], {std::to_string(data->day)}));  // "Day 2"
+    if (words::on()) scene().say(Txt::Format(Txt::house[house_rows::day_of], {std::to_string(data->day)}));  // "Day 2"
 }
 
 void Inter::Buy_action() {

@@ -241,5 +241,5 @@ private:
     int night_step_ = day_time;
     double night_until_ = 0;   // scene time at which the current night step ends
     int night_clue_ = -1;      // the tip on the night overlay
-    int dead_win_num_ = 30;    // whose victim window is open
+    int dead_win_num_ = nobody;  // whose victim window is open
 };

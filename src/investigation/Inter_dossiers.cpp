@@ -28,9 +28,9 @@ std::string_view Inter::Picture_word(const std::string& picture) const {
     for (std::size_t i = 0; i < 4; ++i) {
         if (picture == emo_sprites[i]) return words::trimmed(Txt::emo_title[i]);
         if (picture == motiv_sprites[i]) return words::trimmed(Txt::sin_title[i]);
-        if (picture == suspective_sprites[i]) return i ? Suspect::Evidence_word(int(i)) : Txt::wrd[20];
+        if (picture == suspective_sprites[i]) return i ? Suspect::Evidence_word(int(i)) : Txt::wrd[wrd_rows::unknown];
     }
-    return Txt::wrd[20];  // the unknown picture
+    return Txt::wrd[wrd_rows::unknown];  // the unknown picture
 }
 
 void Inter::Announce(std::string_view title, std::string_view fact, std::string_view info) {
@@ -126,7 +126,7 @@ void Inter::Open_sus_pan_all(bool skill) {
     if (all_sus_pan) all_sus_pan->set_active(true);
     data->sound_list_long.play();
     if (!skill) {
-        if (all_sus_pan_title) all_sus_pan_title->set_text(Txt::wrd[17]);
+        if (all_sus_pan_title) all_sus_pan_title->set_text(Txt::wrd[wrd_rows::suspects]);
         if (all_sus_pan_skill_info) all_sus_pan_skill_info->set_active(false);
     } else if (all_sus_pan_skill_info) {
         all_sus_pan_skill_info->set_active(true);
@@ -147,13 +147,13 @@ void Inter::Open_sus_info(Suspect* sus) {
     sus_win_avatar->set_picture(p.avatar);
     sus_win_avatar->set_label(p.name_string);
     sus_win_title->set_text(p.name_string);
-    sus_win_gender->set_text(p.man ? Txt::wrd[18] : Txt::wrd[19]);
+    sus_win_gender->set_text(p.man ? Txt::wrd[wrd_rows::male] : Txt::wrd[wrd_rows::female]);
 
-    const Txt::Row emo_word = p.emo_see ? Txt::emo_title[std::size_t(p.emo)] : Txt::wrd[20];
+    const Txt::Row emo_word = p.emo_see ? Txt::emo_title[std::size_t(p.emo)] : Txt::wrd[wrd_rows::unknown];
     sus_win_emo_im->set_picture(p.emo_see ? emo_sprites[std::size_t(p.emo)] : unknown_sprite);
-    const Txt::Row sin_word = p.sin_see ? Txt::sin_title[std::size_t(p.sin)] : Txt::wrd[20];
+    const Txt::Row sin_word = p.sin_see ? Txt::sin_title[std::size_t(p.sin)] : Txt::wrd[wrd_rows::unknown];
     sus_win_sin_im->set_picture(p.sin_see ? motiv_sprites[std::size_t(p.sin)] : unknown_sprite);
-    sus_win_info_1->set_text(Txt::Format(Txt::wrd[21], {emo_word, sin_word}));
+    sus_win_info_1->set_text(Txt::Format(Txt::wrd[wrd_rows::emotion_flaw], {emo_word, sin_word}));
     sus_win_info_2->set_text(std::string(Txt::suspective_info[std::size_t(p.suspected)]) + "\n" +
                              std::string(Txt::suspective_pl_info[std::size_t(p.suspected_pl)]));
     sus_win_suspective_im->set_picture(suspective_sprites[std::size_t(p.suspected)]);
@@ -162,12 +162,13 @@ void Inter::Open_sus_info(Suspect* sus) {
         sus_win_emo_im->set_label(words::labelled(Txt::icons_title[4], emo_word));
         sus_win_sin_im->set_label(words::labelled(Txt::icons_title[5], sin_word));
         const std::string_view evidence = Suspect::Evidence_word(p.suspected);
-        sus_win_suspective_im->set_label(words::labelled(Txt::icons_title[7], evidence.empty() ? Txt::wrd[20] : evidence));
+        sus_win_suspective_im->set_label(
+            words::labelled(Txt::icons_title[7], evidence.empty() ? Txt::wrd[wrd_rows::unknown] : evidence));
         sus_win_suspective_pl_im->set_label(Txt::Format(Txt::house[house_rows::note_on], {p.name_string, Suspect::Note_word(p.suspected_pl)}));
     }
 
     for (std::size_t i = 0; i < 3; ++i) {
-        const bool seen = p.conflict_see[i] && p.conflict_sus[i] != 30;
+        const bool seen = p.conflict_see[i] && p.conflict_sus[i] != nobody;
         sus_win_con_act[i]->set_active(seen);
         sus_win_con_deact[i]->set_active(!seen);
         if (!seen) continue;
@@ -181,7 +182,7 @@ void Inter::Open_sus_info(Suspect* sus) {
             sus_win_con_sus_dead[i]->set_label(Txt::house[house_rows::dead]);
         }
     }
-    sus_win_con_info->set_text(Txt::Format(Txt::wrd[22], {p.name_string}));
+    sus_win_con_info->set_text(Txt::Format(Txt::wrd[wrd_rows::dislikes], {p.name_string}));
     for (std::size_t j = 0; j < 5; ++j) sus_win_skill_use_txt[j]->set_text(std::to_string(p.skill_use[j]));
 }
 
@@ -202,7 +203,8 @@ void Inter::Open_sus_info_for_dead(Suspect* sus) {
             dead_win_motiv_im->set_picture(data->kill_motiv_see[i] ? motiv_sprites[std::size_t(data->kill_motiv[i])]
                                                                    : unknown_sprite);
             if (words::on())
-                dead_win_motiv_im->set_label(data->kill_motiv_see[i] ? Txt::sin_title[std::size_t(data->kill_motiv[i])] : Txt::wrd[20]);
+                dead_win_motiv_im->set_label(data->kill_motiv_see[i] ? Txt::sin_title[std::size_t(data->kill_motiv[i])]
+                                                                     : Txt::wrd[wrd_rows::unknown]);
         }
     const std::size_t rows = dead_win_con_act.size();
     for (std::size_t r = 0; r < rows; ++r) {

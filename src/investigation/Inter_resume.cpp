@@ -40,8 +40,8 @@ Saved_game Inter::Capture() const {
     g.night_left = night_step_ == day_time ? 0.0f : float(std::clamp(night_until_ - scene().time(), 0.0, 2.5));
     g.night_clue = night_step_ == day_time ? -1 : night_clue_;
     g.list_open = all_sus_pan && all_sus_pan->active();
-    g.sus_win = sus_win && sus_win->active() && sus_chose_now ? sus_chose_now->num : 30;
-    g.dead_win = dead_win && dead_win->active() ? dead_win_num_ : 30;
+    g.sus_win = sus_win && sus_win->active() && sus_chose_now ? sus_chose_now->num : nobody;
+    g.dead_win = dead_win && dead_win->active() ? dead_win_num_ : nobody;
     g.detect_pan = detect_pan && detect_pan->active();
     g.menu_confirm = menu_confirm && menu_confirm->active();
     g.bed_asked = bed_asked_;

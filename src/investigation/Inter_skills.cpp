@@ -33,11 +33,11 @@ void Inter::Use_skill(int skill_num, Suspect* sus) {
 void Inter::Arrest(Suspect& p) {
     if (p.crim) {
         p.prison = true;
-        Detect_win(Txt::wrd[37], Txt::wrd[38], p);
+        Detect_win(Txt::wrd[wrd_rows::killer_found], Txt::wrd[wrd_rows::arrest_right], p);
         Exam_win_lose();
         return;
     }
-    data->Info_win(Txt::wrd[39], Txt::wrd[40]);
+    data->Info_win(Txt::wrd[wrd_rows::error], Txt::wrd[wrd_rows::arrest_wrong]);
     p.emo = 1;  // the released person is annoyed; a hidden emotion stays hidden
     p.suspected = 1;
     p.suspected_pl = 1;
@@ -62,9 +62,12 @@ void Inter::Search(Suspect& p) {
     else if (Data::Roll() <= indirect)
         found = 2;
     p.suspected = found;  // also over a higher level: a fruitless search clears direct evidence
-    if (found == 3) Detect_win(Txt::wrd[31], Txt::wrd[32], p, suspective_sprites[3]);
-    if (found == 2) Detect_win(Txt::wrd[33], Txt::wrd[34], p, suspective_sprites[2]);
-    if (found == 1) Detect_win(Txt::wrd[35], Txt::wrd[36], p, suspective_sprites[1]);
+    if (found == 3)
+        Detect_win(Txt::wrd[wrd_rows::direct_evidence], Txt::wrd[wrd_rows::found_direct], p, suspective_sprites[3]);
+    if (found == 2)
+        Detect_win(Txt::wrd[wrd_rows::indirect_evidence], Txt::wrd[wrd_rows::found_indirect], p, suspective_sprites[2]);
+    if (found == 1)
+        Detect_win(Txt::wrd[wrd_rows::no_evidence], Txt::wrd[wrd_rows::found_nothing], p, suspective_sprites[1]);
 }
 
 void Inter::Poll(Suspect& p) {
@@ -78,7 +81,7 @@ void Inter::Poll(Suspect& p) {
 
     const auto first_hidden_conflict = [](const Suspect& s) -> int {
         for (int i = 0; i < 3; ++i)
-            if (!s.conflict_see[std::size_t(i)] && s.conflict_sus[std::size_t(i)] != 30) return i;
+            if (!s.conflict_see[std::size_t(i)] && s.conflict_sus[std::size_t(i)] != nobody) return i;
         return -1;
     };
 
@@ -87,13 +90,14 @@ void Inter::Poll(Suspect& p) {
         const int i = first_hidden_conflict(p);
         if (i >= 0) {
             p.conflict_see[std::size_t(i)] = true;
-            Detect_win(Txt::wrd[4], Txt::wrd[25], p, person(p.conflict_sus[std::size_t(i)]),
+            Detect_win(Txt::wrd[wrd_rows::success], Txt::wrd[wrd_rows::polled_conflict], p,
+                       person(p.conflict_sus[std::size_t(i)]),
                        motiv_sprites[std::size_t(p.conflict_type[std::size_t(i)])]);
             result = true;
         }
     } else if (Data::Roll() <= 50.0f * e && !p.sin_see) {
         p.sin_see = true;
-        Detect_win(Txt::wrd[4], Txt::wrd[26], p, motiv_sprites[std::size_t(p.sin)]);
+        Detect_win(Txt::wrd[wrd_rows::success], Txt::wrd[wrd_rows::polled_flaw], p, motiv_sprites[std::size_t(p.sin)]);
         result = true;
     }
 
@@ -103,13 +107,15 @@ void Inter::Poll(Suspect& p) {
         Suspect& x = person(rng.range(0, int(data->suspect.size())));
         if (!x.sin_see && Data::Roll() <= 50 && !x.dead && !x.prison) {
             x.sin_see = true;
-            Detect_win(Txt::wrd[4], Txt::wrd[27], x, motiv_sprites[std::size_t(x.sin)]);
+            Detect_win(Txt::wrd[wrd_rows::success], Txt::wrd[wrd_rows::witness_flaw], x,
+                       motiv_sprites[std::size_t(x.sin)]);
             result = true;
         } else {
             const int i = first_hidden_conflict(x);
             if (i >= 0) {
                 x.conflict_see[std::size_t(i)] = true;
-                Detect_win(Txt::wrd[4], Txt::wrd[28], x, person(x.conflict_sus[std::size_t(i)]),
+                Detect_win(Txt::wrd[wrd_rows::success], Txt::wrd[wrd_rows::witness_conflict], x,
+                           person(x.conflict_sus[std::size_t(i)]),
                            motiv_sprites[std::size_t(x.conflict_type[std::size_t(i)])]);
                 result = true;
             }
@@ -120,16 +126,16 @@ void Inter::Poll(Suspect& p) {
     bool motive = false;
     if (Data::Roll() <= c) {
         for (std::size_t j = 0; j < data->kill_sus.size(); ++j) {
-            if (data->kill_sus[j] != 30 && !data->kill_motiv_see[j]) {
+            if (data->kill_sus[j] != nobody && !data->kill_motiv_see[j]) {
                 data->kill_motiv_see[j] = true;
-                data->Info_win(Txt::wrd[4], Txt::wrd[29]);
+                data->Info_win(Txt::wrd[wrd_rows::success], Txt::wrd[wrd_rows::witness_motive]);
                 motive = true;
                 break;
             }
         }
     }
 
-    if (!motive && !result) data->Info_win(Txt::wrd[5], Txt::wrd[30]);
+    if (!motive && !result) data->Info_win(Txt::wrd[wrd_rows::failure], Txt::wrd[wrd_rows::witness_nothing]);
 }
 
 void Inter::Up_skills() {

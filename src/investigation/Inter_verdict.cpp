@@ -19,13 +19,14 @@ void Inter::Open_detect_pan() {
     detect_pan_crim->set_text(std::to_string(data->Last_crim()));
     detect_pan_prison->set_text(std::to_string(data->Prison()));
     detect_pan_sus->set_text(std::to_string(data->Last_sus()));
-    detect_pan_day->set_text(Txt::Format(Txt::wrd[23], {std::to_string(data->day)}));
-    detect_pan_day_last->set_text(Txt::Format(Txt::wrd[24], {std::to_string(data->Last_days())}));
+    detect_pan_day->set_text(Txt::Format(Txt::wrd[wrd_rows::panel_day], {std::to_string(data->day)}));
+    detect_pan_day_last->set_text(
+        Txt::Format(Txt::wrd[wrd_rows::panel_days_left], {std::to_string(data->Last_days())}));
     for (std::size_t i = 0; i < detect_pan_kill_avatar.size(); ++i) {
         Node* row = detect_pan_kill_avatar[i]->parent();
-        const int v = i < data->kill_sus.size() ? data->kill_sus[i] : 30;
-        row->set_active(v != 30);
-        if (v == 30) continue;
+        const int v = i < data->kill_sus.size() ? data->kill_sus[i] : nobody;
+        row->set_active(v != nobody);
+        if (v == nobody) continue;
         const Suspect& victim = person(v);
         detect_pan_kill_avatar[i]->set_picture(victim.avatar);
         detect_pan_kill_name[i]->set_text(victim.name_string);
@@ -33,7 +34,8 @@ void Inter::Open_detect_pan() {
                                                                       : unknown_sprite);
         if (words::on())
             detect_pan_kill_motiv[i]->set_label(words::labelled(
-                Txt::icons_title[10], data->kill_motiv_see[i] ? Txt::sin_title[std::size_t(data->kill_motiv[i])] : Txt::wrd[20]));
+                Txt::icons_title[10], data->kill_motiv_see[i] ? Txt::sin_title[std::size_t(data->kill_motiv[i])]
+                                                              : Txt::wrd[wrd_rows::unknown]));
     }
 }
 
@@ -60,8 +62,8 @@ void Inter::Win() {
     rez_win_x2_but->set_active(true);
     rez_win_med_return_obj->set_active(false);
     rez_win_killers->set_active(false);
-    rez_win_title->set_text(Txt::wrd[44]);
-    rez_win_info->set_text(Txt::wrd[45]);
+    rez_win_title->set_text(Txt::wrd[wrd_rows::won]);
+    rez_win_info->set_text(Txt::wrd[wrd_rows::won_info]);
     const int stars = data->Mission_rez_star();
     data->rez_medals = data->Mission_win_medal(true);
     data->rez_keys = data->Mission_key();
@@ -88,12 +90,12 @@ void Inter::Win() {
     rez_win_stars->set_label(star_words);
     Label_reward();
     // The verdict read out: what the window's title and text say, then the stars and the reward.
-    scene().say(Txt::wrd[44]);
-    scene().say(Txt::wrd[45]);
+    scene().say(Txt::wrd[wrd_rows::won]);
+    scene().say(Txt::wrd[wrd_rows::won_info]);
     scene().say(star_words);
     scene().say(rez_win_medals->label());
     scene().say(rez_win_keys->label());
-    if (Data::challenge) scene().say(Txt::house[23]);
+    if (Data::challenge) scene().say(Txt::house[house_rows::challenge]);
 }
 
 void Inter::Label_reward() {
@@ -121,25 +123,31 @@ void Inter::Show_house() {
     const Case_code house = data->House();
     const bool won = data->Last_crim() <= 0;
     if (rez_win_mission)
-        rez_win_mission->set_text(house.daily >= 0 ? Txt::Format(Txt::house[92], {daily::Date_text(house.daily)})
-                                  : house.type == 0 ? Txt::Format(Txt::house[25], {std::to_string(house.mission + 1)})
-                                                    : std::string(Txt::house[26]));
+        rez_win_mission->set_text(
+            house.daily >= 0  ? Txt::Format(Txt::house[house_rows::case_of_day], {daily::Date_text(house.daily)})
+            : house.type == 0 ? Txt::Format(Txt::house[house_rows::mission_of], {std::to_string(house.mission + 1)})
+                              : std::string(Txt::house[house_rows::own_game]));
     if (rez_win_days) {
         if (house.daily >= 0)
             rez_win_days->set_text(daily::Verdict_text(house.daily, daily::Entry{house.daily, won ? daily_rezult_ : 0, data->day}));
         else
-            rez_win_days->set_text(won ? Txt::Format(Txt::house[27], {std::to_string(data->day)}) : std::string(Txt::house[28]));
+            rez_win_days->set_text(won ? Txt::Format(Txt::house[house_rows::solved_on_day], {std::to_string(data->day)})
+                                       : std::string(Txt::house[house_rows::not_solved]));
     }
-    if (rez_win_case_code) rez_win_case_code->set_text(Txt::Format(Txt::house[15], {house.Text()}));
+    if (rez_win_case_code)
+        rez_win_case_code->set_text(Txt::Format(Txt::house[house_rows::case_code_of], {house.Text()}));
     if (rez_win_share) rez_win_share->set_active(house.daily < 0);
     if (rez_win_daily_share) rez_win_daily_share->set_active(house.daily >= 0);
     if (rez_win_challenge) {
         rez_win_challenge->set_active(Data::challenge || daily_practice_);
-        rez_win_challenge->set_text(daily_practice_ ? Txt::house[106] : Txt::house[23]);
+        rez_win_challenge->set_text(daily_practice_ ? Txt::house[house_rows::practice]
+                                                    : Txt::house[house_rows::challenge]);
     }
     if (rez_win_streak) {
         rez_win_streak->set_active(daily_counted_);
-        if (daily_counted_) rez_win_streak->set_text(Txt::Format(Txt::house[97], {std::to_string(daily::Streak(*save, house.daily))}));
+        if (daily_counted_)
+            rez_win_streak->set_text(
+                Txt::Format(Txt::house[house_rows::streak], {std::to_string(daily::Streak(*save, house.daily))}));
     }
 }
 
@@ -183,8 +191,8 @@ void Inter::Lose() {
     rez_win_key_obj->set_active(false);
     rez_win_stars->set_active(false);
     rez_win_x2_but->set_active(false);
-    rez_win_title->set_text(Txt::wrd[46]);
-    rez_win_info->set_text(Txt::wrd[47]);
+    rez_win_title->set_text(Txt::wrd[wrd_rows::lost]);
+    rez_win_info->set_text(Txt::wrd[wrd_rows::lost_info]);
     data->rez_medals = data->Mission_win_medal(false);
     data->rez_keys = 0;
     rez_win_medals->set_text(Data::Num(data->rez_medals));
@@ -218,15 +226,15 @@ void Inter::Lose() {
     const std::string spent = Data::Num(data->medal_spend);
     rez_win_med_return_medals->set_label(words::row(house_rows::medals_spent, spent));
     if (rez_win_refund_but) rez_win_refund_but->set_label(words::row(house_rows::video_refund, spent));
-    scene().say(Txt::wrd[46]);
-    scene().say(Txt::wrd[47]);
+    scene().say(Txt::wrd[wrd_rows::lost]);
+    scene().say(Txt::wrd[wrd_rows::lost_info]);
     std::string killers;
     for (const Suspect* k : data->suspect)
         if (k->crim) killers = words::listed(killers, k->Who());
     scene().say(words::labelled(Txt::icons_title[0], killers));
     scene().say(rez_win_medals->label());
     if (rez_win_med_return_obj->active()) scene().say(rez_win_med_return_medals->label());
-    if (Data::challenge) scene().say(Txt::house[23]);
+    if (Data::challenge) scene().say(Txt::house[house_rows::challenge]);
 }
 
 void Inter::Video(int type) {

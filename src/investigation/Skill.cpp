@@ -78,15 +78,17 @@ void Skill::Observation() {
         const bool reachable = !p->dead && !p->prison;
         if (Data::Roll() <= 75 && !p->emo_see && reachable) {
             p->emo_see = true;
-            inter.Detect_win(Txt::wrd[4], Txt::wrd[6], *p, inter.emo_sprites[std::size_t(p->emo)]);
+            inter.Detect_win(Txt::wrd[wrd_rows::success], Txt::wrd[wrd_rows::observed_emotion], *p,
+                             inter.emo_sprites[std::size_t(p->emo)]);
             result = true;
         } else if (!p->sin_see && reachable) {
             p->sin_see = true;
-            inter.Detect_win(Txt::wrd[4], Txt::wrd[7], *p, inter.motiv_sprites[std::size_t(p->sin)]);
+            inter.Detect_win(Txt::wrd[wrd_rows::success], Txt::wrd[wrd_rows::observed_flaw], *p,
+                             inter.motiv_sprites[std::size_t(p->sin)]);
             result = true;
         }
     }
-    if (!result) data.Info_win(Txt::wrd[5], Txt::wrd[8]);
+    if (!result) data.Info_win(Txt::wrd[wrd_rows::failure], Txt::wrd[wrd_rows::observed_nothing]);
     inter.Up_main_char();
     Up_win();
     data.Store_as_played();
@@ -103,9 +105,10 @@ void Skill::Experts() {
         if (Data::Roll() > 50.0f * e) continue;
         if (Data::Roll() <= 50) {
             for (std::size_t j = 0; j < data.kill_sus.size(); ++j) {
-                if (data.kill_sus[j] == 30 || data.kill_motiv_see[j]) continue;
+                if (data.kill_sus[j] == nobody || data.kill_motiv_see[j]) continue;
                 data.kill_motiv_see[j] = true;
-                inter.Detect_win(Txt::wrd[4], Txt::wrd[9], *data.suspect[std::size_t(data.kill_sus[j])],
+                inter.Detect_win(Txt::wrd[wrd_rows::success], Txt::wrd[wrd_rows::examined_motive],
+                                 *data.suspect[std::size_t(data.kill_sus[j])],
                                  inter.motiv_sprites[std::size_t(data.kill_motiv[j])]);
                 result = true;
                 break;
@@ -116,14 +119,15 @@ void Skill::Experts() {
                 if (p->dead || p->prison) continue;
                 if (Data::Roll() <= (p->crim ? 30.0f : 10.0f)) {
                     if (p->suspected != 3) p->suspected = 2;
-                    inter.Detect_win(Txt::wrd[10], Txt::wrd[11], *p, inter.suspective_sprites[2]);
+                    inter.Detect_win(Txt::wrd[wrd_rows::evidence], Txt::wrd[wrd_rows::examined_evidence], *p,
+                                     inter.suspective_sprites[2]);
                     result = true;
                     break;
                 }
             }
         }
     }
-    if (!result) data.Info_win(Txt::wrd[5], Txt::wrd[12]);
+    if (!result) data.Info_win(Txt::wrd[wrd_rows::failure], Txt::wrd[wrd_rows::examined_nothing]);
     inter.Up_main_char();
     Up_win();
     data.Store_as_played();

@@ -64,9 +64,12 @@ void Suspect::Name_note() {
 
 std::string_view Suspect::Evidence_word(int level) {
     switch (level) {
-        case 1: return Txt::wrd[35];  // a search that found nothing, or a wrong arrest
-        case 2: return Txt::wrd[33];
-        case 3: return Txt::wrd[31];
+        case 1:
+            return Txt::wrd[wrd_rows::no_evidence];  // a search that found nothing, or a wrong arrest
+        case 2:
+            return Txt::wrd[wrd_rows::indirect_evidence];
+        case 3:
+            return Txt::wrd[wrd_rows::direct_evidence];
         default: return {};
     }
 }

@@ -63,10 +63,11 @@ void Main_screen::Check_stored_game() {
     if (continue_txt && stored_game) {
         const Case_code& h = stored_game->house;
         const std::string day = std::to_string(stored_game->day);
-        continue_txt->set_text(h.type == 0    ? Txt::Format(Txt::house[1], {std::to_string(h.mission + 1), day})
-                               : h.daily >= 0 ? Txt::Format(Txt::house[92], {daily::Date_text(h.daily)}) + ", " +
-                                                    Txt::Format(Txt::house[30], {day})
-                                              : Txt::Format(Txt::house[2], {day}));
+        continue_txt->set_text(h.type == 0 ? Txt::Format(Txt::house[1], {std::to_string(h.mission + 1), day})
+                               : h.daily >= 0
+                                   ? Txt::Format(Txt::house[house_rows::case_of_day], {daily::Date_text(h.daily)}) +
+                                         ", " + Txt::Format(Txt::house[house_rows::day_of], {day})
+                                   : Txt::Format(Txt::house[2], {day}));
     }
 }
 
@@ -140,14 +141,15 @@ void Main_screen::Read_case_link() {
     if (case_pan) case_pan->set_active(true);
     if (c.daily >= 0) {
         if (case_pan_info)
-            case_pan_info->set_text(Txt::Format(Txt::house[92], {daily::Date_text(c.daily)}) + "\n" + daily::House_text(c.daily));
+            case_pan_info->set_text(Txt::Format(Txt::house[house_rows::case_of_day], {daily::Date_text(c.daily)}) +
+                                    "\n" + daily::House_text(c.daily));
         // Today's counts as the player's own case of the day; a date played is practice, any
         // other date a challenge.
         const auto e = save ? daily::Find(*save, c.daily) : std::nullopt;
         const bool played = e && e->rezult != daily::begun;
         if (case_pan_note) {
             case_pan_note->set_active(played || c.daily != daily_today);
-            case_pan_note->set_text(played ? Txt::house[106] : Txt::house[108]);
+            case_pan_note->set_text(played ? Txt::house[house_rows::practice] : Txt::house[108]);
         }
         return;
     }
@@ -278,7 +280,9 @@ void Main_screen::Up_daily() {
         if (daily_btn_stars[i]) {
             daily_btn_stars[i]->set_active(won > 0);
             daily_btn_stars[i]->set_image_color(int(i) < won ? colors::white : (data ? data->deact : colors::white));
-            daily_btn_stars[i]->set_label(i == 0 && won > 0 ? Txt::Format(Txt::house[93], {std::to_string(won)}) : std::string());
+            daily_btn_stars[i]->set_label(i == 0 && won > 0
+                                              ? Txt::Format(Txt::house[house_rows::stars_of_3], {std::to_string(won)})
+                                              : std::string());
         }
     if (daily_btn_streak) daily_btn_streak->set_active(streak > 0);
     if (daily_btn_streak_txt) daily_btn_streak_txt->set_text(std::to_string(streak));
@@ -290,7 +294,7 @@ void Main_screen::Up_daily() {
     if (daily_play_btn) daily_play_btn->set_text(decided ? Txt::house[105] : stored ? Txt::house[0] : Txt::house[20]);
     if (daily_note) {
         daily_note->set_active(decided);
-        daily_note->set_text(Txt::house[106]);
+        daily_note->set_text(Txt::house[house_rows::practice]);
     }
     if (daily_share_btn) daily_share_btn->set_active(decided);
 }

@@ -40,7 +40,7 @@ void Miss_proxy::start() {
     // Read out as words, not as three bare numbers: each part says what it counts (a name of
     // the button's own would not hold the numbers it shows).
     if (!words::on()) return;
-    if (num_txt) num_txt->set_label(Txt::Format(Txt::house[25], {std::to_string(num + 1)}));
+    if (num_txt) num_txt->set_label(Txt::Format(Txt::house[house_rows::mission_of], {std::to_string(num + 1)}));
     if (sus) sus->set_label(words::labelled(Txt::icons_title[1], std::to_string(Data::miss_sus_quan[m])));
     if (crim) crim->set_label(words::labelled(Txt::icons_title[0], std::to_string(Data::miss_crim_quan[m])));
     if (!stars.empty() && stars[0] && stars[0]->parent())

@@ -97,7 +97,7 @@ void Rewiew_and_share::Inst(int status) {
 }
 
 void Rewiew_and_share::Info() {
-    if (data) data->Info_win(Txt::wrd[2], Txt::wrd[3]);
+    if (data) data->Info_win(Txt::wrd[wrd_rows::thanks], Txt::wrd[wrd_rows::reward_soon]);
 }
 
 void Rewiew_and_share::Review_like(bool likes) {

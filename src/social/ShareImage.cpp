@@ -10,8 +10,9 @@ void ShareImage::awake() { isFocus = engine().focused(); }
 
 void ShareImage::OnShareButtonClick() {
     screenshotName = "Screen";
-    shareSubject = std::string(Txt::wrd[0]);
-    shareMessage = std::string(Txt::wrd[1]) + "\n " + settings::store_page + engine().app().application_id();
+    shareSubject = std::string(Txt::wrd[wrd_rows::share_subject]);
+    shareMessage =
+        std::string(Txt::wrd[wrd_rows::share_message]) + "\n " + settings::store_page + engine().app().application_id();
     ShareScreenshot();
 }
 

@@ -52,14 +52,14 @@ protected:
             s->emo = 0;
             s->sin = 1;
             s->suspected = s->suspected_pl = 0;
-            s->conflict_sus = {30, 30, 30};
+            s->conflict_sus = {nobody, nobody, nobody};
             s->conflict_type = {0, 0, 0};
             s->conflict_see = {false, false, false};
             s->skill_use = {0, 0, 0, 0, 0};
         }
         D().crim_massiv.clear();
-        D().kill_sus.assign(20, 30);
-        D().kill_motiv.assign(20, 30);
+        D().kill_sus.assign(20, nobody);
+        D().kill_motiv.assign(20, no_motive);
         D().kill_motiv_see.assign(20, false);
     }
     void Make_killers(std::initializer_list<int> nums) {

@@ -20,8 +20,8 @@ TEST(Boot, MissionOneSetUp) {
     EXPECT_EQ(d.day, 1);
     EXPECT_EQ(d.actions_last, 3);
     EXPECT_EQ(d.skill_quan, (std::vector<int>{3, 3, 3, 3, 2}));
-    EXPECT_EQ(d.kill_sus, std::vector<int>(20, 30));
-    EXPECT_EQ(d.kill_motiv, std::vector<int>(20, 30));
+    EXPECT_EQ(d.kill_sus, std::vector<int>(20, nobody));
+    EXPECT_EQ(d.kill_motiv, std::vector<int>(20, no_motive));
     EXPECT_EQ(d.kill_motiv_see, std::vector<bool>(20, false));
 }
 
@@ -70,7 +70,7 @@ TEST(Boot, KillersAreDistinctAndCastIsTrimmed) {
             EXPECT_EQ(s.num, int(i));
             crim += s.crim;
             EXPECT_EQ(s.crim, killers.count(s.num) == 1);
-            for (int p : s.conflict_sus) EXPECT_TRUE(p == 30 || (p >= 0 && p < 18));
+            for (int p : s.conflict_sus) EXPECT_TRUE(p == nobody || (p >= 0 && p < 18));
         }
         EXPECT_EQ(crim, 4);
         EXPECT_EQ(h.find("suspect_all[18]"), nullptr);
@@ -107,7 +107,7 @@ TEST(Boot, EightPeopleRemoveTwelveObjects) {
     EXPECT_EQ(cards, 8);
     for (const Suspect* s : Data::S->suspect) {
         EXPECT_LT(s->num, 8);
-        for (int p : s->conflict_sus) EXPECT_TRUE(p == 30 || p < 8);
+        for (int p : s->conflict_sus) EXPECT_TRUE(p == nobody || p < 8);
     }
 }
 

@@ -36,9 +36,9 @@ TEST_F(Case_file_test, ListsExactlyTheMurdersTheirKillersAndTheKillersGrudges) {
     Node& murders = *file.find("case_murders");
 
     std::vector<std::string> victims, killers, days;
-    for (std::size_t j = 0; j < D().kill_sus.size() && D().kill_sus[j] != 30; ++j) {
+    for (std::size_t j = 0; j < D().kill_sus.size() && D().kill_sus[j] != nobody; ++j) {
         victims.push_back(P(D().kill_sus[j]).name_string);
-        ASSERT_NE(D().kill_crim[j], 30);
+        ASSERT_NE(D().kill_crim[j], nobody);
         EXPECT_TRUE(P(D().kill_crim[j]).crim);
         killers.push_back(P(D().kill_crim[j]).name_string);
         days.push_back("Day " + std::to_string(j + 1));
@@ -62,7 +62,7 @@ TEST_F(Case_file_test, ListsExactlyTheMurdersTheirKillersAndTheKillersGrudges) {
             if (s->crim && s->name_string == expected_killers[k]) killer = s;
         std::vector<std::string> targets;
         for (int t : killer->conflict_sus)
-            if (t != 30) targets.push_back(P(t).name_string);
+            if (t != nobody) targets.push_back(P(t).name_string);
         EXPECT_EQ(Names(*killer_list.children()[k]->find("case_grudges"), "case_grudge", "case_target"), targets);
     }
 

@@ -140,14 +140,14 @@ TEST_F(Chances, PeopleConflicts) {
     std::array<long, 3> mad_types{}, vindictive_types{};
     for (long t = 0; t < n; ++t) {
         s.crim = t % 2 == 0;
-        s.conflict_sus = {30, 30, 30};
+        s.conflict_sus = {nobody, nobody, nobody};
         s.conflict_type = {0, 0, 0};
         s.conflict_see = {false, false, false};
         I().avatars_man = men;
         I().avatars_woman = women;
         s.Ini();
         for (std::size_t i = 0; i < 3; ++i) {
-            if (s.conflict_sus[i] == 30) continue;
+            if (s.conflict_sus[i] == nobody) continue;
             (s.crim ? filled_killer : filled_innocent)[i] += 1;
             ++filled;
             seen += s.conflict_see[i];
@@ -200,8 +200,8 @@ protected:
     // Runs `n` murders from the same state; the victim comes back to life after each.
     void Run(long n, const std::function<void(int victim, int motive, bool known)>& seen) {
         for (long t = 0; t < n; ++t) {
-            D().kill_sus.assign(20, 30);
-            D().kill_motiv.assign(20, 30);
+            D().kill_sus.assign(20, nobody);
+            D().kill_motiv.assign(20, no_motive);
             D().kill_motiv_see.assign(20, false);
             I().Kill();
             const int v = D().kill_sus[0];
@@ -221,7 +221,7 @@ TEST_F(Murders, TheGrudgeBranchAndItsSecondSlotDraw) {
     Blank_people();
     Make_killers({2});
     P(2).sin = 1;
-    P(2).conflict_sus = {5, 30, 30};
+    P(2).conflict_sus = {5, nobody, nobody};
     P(2).conflict_type = {2, 0, 0};
     const long n = 60000;
     std::map<int, long> victims;
@@ -265,7 +265,7 @@ TEST_F(Murders, AGrudgeOfTheKillersOwnFlawWinsWithItsMotive) {
     Make_killers({2});
     P(2).sin = 0;
     P(2).man = true;
-    P(2).conflict_sus = {6, 30, 30};
+    P(2).conflict_sus = {6, nobody, nobody};
     P(2).conflict_type = {0, 0, 0};
     const long n = 60000;
     long target = 0, greed_on_target = 0;
@@ -307,8 +307,8 @@ TEST_F(Chances, TheNightGivesSearchOrObservation) {
     long search = 0;
     for (long t = 0; t < n; ++t) {
         for (Suspect* s : D().suspect) s->dead = false;
-        D().kill_sus.assign(20, 30);
-        D().kill_motiv.assign(20, 30);
+        D().kill_sus.assign(20, nobody);
+        D().kill_motiv.assign(20, no_motive);
         D().kill_motiv_see.assign(20, false);
         const auto before = D().skill_quan;
         D().actions_last = 0;  // straight into the night: the bed asks nothing
@@ -421,14 +421,14 @@ TEST_F(Skill_chances, PollAboutThePersonAsked) {
         long grudge = 0, flaw = 0;
         for (long t = 0; t < n; ++t) {
             Reset_day();
-            P(2).conflict_sus = {5, 30, 30};
+            P(2).conflict_sus = {5, nobody, nobody};
             P(2).conflict_see = {false, false, false};
             P(2).sin_see = false;
             P(2).skill_use[0] = 50;  // the 51st poll: c = 0, no witness, no motive
             I().Use_skill(0, &P(2));
             for (const auto& [text, who] : Take_windows()) {
-                grudge += text == Txt::wrd[25];
-                flaw += text == Txt::wrd[26];
+                grudge += text == Txt::wrd[wrd_rows::polled_conflict];
+                flaw += text == Txt::wrd[wrd_rows::polled_flaw];
             }
         }
         Expect_share(grudge, n, s, "poll step one: a grudge" + Eff(c.factor, c.difficulty));
@@ -494,15 +494,15 @@ TEST_F(Skill_chances, PollWitnessStatements) {
             Reset_day();
             for (Suspect* s : D().suspect) s->sin_see = true;
             P(5).sin_see = false;
-            P(5).conflict_sus = {1, 30, 30};
+            P(5).conflict_sus = {1, nobody, nobody};
             P(5).conflict_see = {false, false, false};
             P(2).emo = k.emo;
             P(2).skill_use[0] = 0;
             I().Use_skill(0, &P(2));
             int f = 0, g = 0;
             for (const auto& [text, who] : Take_windows()) {
-                f += text == Txt::wrd[27];
-                g += text == Txt::wrd[28];
+                f += text == Txt::wrd[wrd_rows::witness_flaw];
+                g += text == Txt::wrd[wrd_rows::witness_conflict];
             }
             flaw += f;
             flaw_sq += f * f;
@@ -538,10 +538,10 @@ TEST_F(Skill_chances, Observation) {
             for (int g = 0; g < c.gone; ++g) (g % 2 ? P(g).prison : P(g).dead) = true;
             h.press("skill[2]");
             const auto wins = Take_windows();
-            if (!wins.empty() && wins[0].first == Txt::wrd[8]) ++failure;
-            if (!wins.empty() && wins[0].first != Txt::wrd[8]) {
+            if (!wins.empty() && wins[0].first == Txt::wrd[wrd_rows::observed_nothing]) ++failure;
+            if (!wins.empty() && wins[0].first != Txt::wrd[wrd_rows::observed_nothing]) {
                 ++first;
-                first_emotion += wins[0].first == Txt::wrd[6];
+                first_emotion += wins[0].first == Txt::wrd[wrd_rows::observed_emotion];
             }
         }
         const double q = c.gone / 8.0;
@@ -574,9 +574,9 @@ TEST_F(Skill_chances, Experts) {
             h.press("skill[3]");
             int m = 0, i = 0, k = 0;
             for (const auto& [text, who] : Take_windows()) {
-                m += text == Txt::wrd[9];
-                i += text == Txt::wrd[11] && who == P(1).name_string;
-                k += text == Txt::wrd[11] && who == P(3).name_string;
+                m += text == Txt::wrd[wrd_rows::examined_motive];
+                i += text == Txt::wrd[wrd_rows::examined_evidence] && who == P(1).name_string;
+                k += text == Txt::wrd[wrd_rows::examined_evidence] && who == P(3).name_string;
             }
             motive += m;
             motive_sq += m * m;

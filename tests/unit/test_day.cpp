@@ -16,8 +16,8 @@ TEST_F(Day, MissionOneStartsWithItsCountersAndItsFirstMurder) {
     EXPECT_EQ(h.text("main_action_last_txt"), "3");
     EXPECT_TRUE(h.shown("skills_pan"));
     EXPECT_FALSE(h.shown("main_action_plus_price_obj"));
-    EXPECT_NE(D().kill_sus[0], 30);
-    EXPECT_EQ(D().kill_sus[1], 30);
+    EXPECT_NE(D().kill_sus[0], nobody);
+    EXPECT_EQ(D().kill_sus[1], nobody);
     EXPECT_TRUE(P(D().kill_sus[0]).dead);
     EXPECT_FALSE(P(D().kill_sus[0]).crim);
 }
@@ -98,7 +98,7 @@ TEST_F(Day, ANightTakesThreeAndAHalfSecondsAndOneTapIsOneNight) {
     h.advance(0.1f);
     EXPECT_FALSE(h.shown("night"));
     int murders = 0;
-    for (int v : D().kill_sus) murders += v != 30;
+    for (int v : D().kill_sus) murders += v != nobody;
     EXPECT_EQ(murders, 2);
     EXPECT_EQ(Count_sound("kill_sound"), 1);
 }
@@ -154,7 +154,7 @@ TEST_F(Day, OneKillerAlwaysActsOnAGrudgeOfItsOwnFlaw) {
     Blank_people();
     Make_killers({2});
     P(2).sin = 0;  // greed
-    P(2).conflict_sus = {5, 30, 6};
+    P(2).conflict_sus = {5, nobody, 6};
     P(2).conflict_type = {1, 0, 0};  // slot 2: a greed grudge against 6
     Script();
     Ints({0});        // the acting killer: the only one
@@ -171,7 +171,7 @@ TEST_F(Day, OneKillerAlwaysActsOnAGrudgeOfItsOwnFlaw) {
     EXPECT_EQ(D().kill_motiv[0], 0);
     EXPECT_FALSE(D().kill_motiv_see[0]);
     EXPECT_EQ(Window_titles(), std::vector<std::string>{" New kill!"});
-    EXPECT_EQ(Windows().back()->find("info")->text(), Txt::wrd[43]);
+    EXPECT_EQ(Windows().back()->find("info")->text(), Txt::wrd[wrd_rows::kill_motive_hidden]);
     EXPECT_EQ(Windows().back()->find("charact_char_im")->picture(), "icon/unknown");
     EXPECT_EQ(Windows().back()->find("charact_sus_im_mask")->picture(), "icon/dead");
 }
@@ -215,7 +215,7 @@ TEST_F(Day, AVictimIsAlwaysAliveAndInnocent) {
     Blank_people();
     Make_killers({0, 1});
     P(3).dead = true;
-    P(0).conflict_sus = {1, 3, 30};  // a grudge against a killer, one against the dead, an empty slot
+    P(0).conflict_sus = {1, 3, nobody};  // a grudge against a killer, one against the dead, an empty slot
     P(0).conflict_type = {2, 2, 0};
     P(0).sin = 2;  // jealousy, the type of both grudges
     Script();
@@ -242,7 +242,7 @@ TEST_F(Day, AKillerWithoutGrudgesKillsAtRandom) {
     Script();
     Ints({0});
     Floats({10});      // grudge branch, but every slot is empty
-    Ints({2, 1});      // both slots empty (30): never a victim
+    Ints({2, 1});      // both slots empty (nobody): never a victim
     Floats({10});      // motive of an empty slot: type 0, kept
     Ints({4});         // so a random person
     Floats({90});
@@ -268,7 +268,7 @@ TEST_F(Day, SeededGamesNeverKillAKillerOrTheDeadAndEndWithinTheLimit) {
         ASSERT_TRUE(Inter::S->Over()) << "seed " << seed;
         std::set<int> victims;
         for (int v : Data::S->kill_sus) {
-            if (v == 30) continue;
+            if (v == nobody) continue;
             EXPECT_TRUE(victims.insert(v).second) << "a person dies once";
             EXPECT_FALSE(Data::S->suspect[std::size_t(v)]->crim);
         }

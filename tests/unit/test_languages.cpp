@@ -168,7 +168,7 @@ TEST(Languages, EachLanguageChangeFillsTheTablesAgainAndOnlyThen) {
         prefs.set_string("Land", code);
         Txt::Ini_text(prefs);
         const std::string shown = std::string(code) == "xx" ? "ru" : code;  // an unknown code shows the base
-        EXPECT_EQ(Txt::wrd[23], rows_of(shown)[0].second[23]) << code;
+        EXPECT_EQ(Txt::wrd[wrd_rows::panel_day], rows_of(shown)[0].second[23]) << code;
         EXPECT_EQ(Txt::icons_title[3], rows_of(shown)[14].second[3]) << code;
         EXPECT_NE(Txt::loc_plus[27].find('@'), std::string_view::npos) << code << ": the support address is filled in";
     }
@@ -180,11 +180,11 @@ TEST(Languages, AShownRowIsNamedByItsPlaceAndComesBackInTheNextLanguage) {
     load_language("en");
     prefs.set_string("Land", "en");
     Txt::Ini_text(prefs);
-    const std::string_view english_title = Txt::wrd[41];
-    const std::string same_words(Txt::wrd[41]);
-    const std::string made = Txt::Format(Txt::wrd[23], {"3"});
+    const std::string_view english_title = Txt::wrd[wrd_rows::new_kill];
+    const std::string same_words(Txt::wrd[wrd_rows::new_kill]);
+    const std::string made = Txt::Format(Txt::wrd[wrd_rows::panel_day], {"3"});
     const std::pair<std::string_view, std::string> cases[] = {
-        {Txt::wrd[41], "wrd:41"},
+        {Txt::wrd[wrd_rows::new_kill], "wrd:41"},
         {Txt::icons_title[3], "icons_title:3"},
         {Txt::icons_info[10], "icons_info:10"},
         {Txt::loc_plus[27], "loc_plus:27"},  // the row with the support address filled in
@@ -199,7 +199,7 @@ TEST(Languages, AShownRowIsNamedByItsPlaceAndComesBackInTheNextLanguage) {
     prefs.set_string("Land", "de");
     Txt::Ini_text(prefs);
     EXPECT_EQ(Txt::Text_of("wrd:41"), rows_of("de")[0].second[41]);
-    EXPECT_EQ(Txt::Ref(Txt::wrd[41]), "wrd:41");
+    EXPECT_EQ(Txt::Ref(Txt::wrd[wrd_rows::new_kill]), "wrd:41");
     EXPECT_EQ(Txt::Ref(english_title), "=" + same_words) << "a row of the last language is kept as its text";
 }
 
@@ -259,7 +259,7 @@ TEST(Languages, UnknownCodesReadAsRussian) {
         Data::S->engine().prefs().set_string("Land", code);
         h.load("Main");
         EXPECT_EQ(h.text("land_txt"), "Русский") << code;
-        EXPECT_EQ(Txt::wrd[15], "День");
+        EXPECT_EQ(Txt::wrd[wrd_rows::day], "День");
     }
 }
 

@@ -17,7 +17,7 @@ struct Regen {
         h.load("Game");
         s = Data::S->suspect[2];
         // A fresh person record, as built with the scene.
-        s->conflict_sus = {30, 30, 30};
+        s->conflict_sus = {nobody, nobody, nobody};
         s->conflict_type = {0, 0, 0};
         s->conflict_see = {false, false, false};
         s->man = s->emo_see = s->sin_see = false;
@@ -56,7 +56,7 @@ TEST(People, IniDrawsInItsOrderForAnInnocentWoman) {
     EXPECT_EQ(s.emo, 0);
     EXPECT_TRUE(s.emo_see);
     EXPECT_FALSE(s.sin_see);
-    EXPECT_EQ(s.conflict_sus, (std::array<int, 3>{5, 30, 7}));
+    EXPECT_EQ(s.conflict_sus, (std::array<int, 3>{5, nobody, 7}));
     EXPECT_EQ(s.conflict_type, (std::array<int, 3>{1, 0, 2}));
     EXPECT_EQ(s.conflict_see, (std::array<bool, 3>{false, false, true}));
     EXPECT_EQ(s.avatar, fourth);

@@ -173,7 +173,7 @@ TEST(Resume, OpenWindowsAndDossiersComeBackInTheirOrder) {
     p.Tap_card(0);
     const Saved_game before = Inter::S->Capture();
     ASSERT_GE(before.windows.size(), 2u);
-    ASSERT_NE(before.sus_win, 30);
+    ASSERT_NE(before.sus_win, nobody);
     p.Reload();
     p.h->press("continue_btn");
     EXPECT_EQ(Inter::S->Capture().To_json(), before.To_json());

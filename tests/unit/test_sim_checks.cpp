@@ -34,7 +34,7 @@ protected:
     }
     void Murder(int num) {
         P(num).dead = true;
-        *std::find(D().kill_sus.begin(), D().kill_sus.end(), 30) = num;  // the log's next entry
+        *std::find(D().kill_sus.begin(), D().kill_sus.end(), nobody) = num;  // the log's next entry
     }
     Checks checks;
 };

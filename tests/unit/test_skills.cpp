@@ -151,9 +151,9 @@ TEST_F(Skills, SearchChangesTheMoodAndAlwaysOverwritesTheEvidence) {
 }
 
 TEST_F(Skills, PollOpensUpToFourWindowsAndFailsOnlyWhenNoneOpened) {
-    P(2).conflict_sus = {5, 30, 30};
+    P(2).conflict_sus = {5, nobody, nobody};
     P(2).conflict_type = {2, 0, 0};
-    P(6).conflict_sus = {1, 30, 30};
+    P(6).conflict_sus = {1, nobody, nobody};
     Open_window(2);
     Script();
     // Calm innocent, first poll: c = 50. Step 1: the first hidden grudge of the person asked.
@@ -172,7 +172,7 @@ TEST_F(Skills, PollOpensUpToFourWindowsAndFailsOnlyWhenNoneOpened) {
     EXPECT_TRUE(P(6).conflict_see[0]);
     EXPECT_TRUE(D().kill_motiv_see[0]);
     EXPECT_EQ(Windows()[0]->find("conflict_motiv_im")->picture(), "icon/sin_2");
-    EXPECT_EQ(Windows()[3]->find("info")->text(), Txt::wrd[29]);
+    EXPECT_EQ(Windows()[3]->find("info")->text(), Txt::wrd[wrd_rows::witness_motive]);
 }
 
 TEST_F(Skills, PollWithNothingNewSaysFailure) {

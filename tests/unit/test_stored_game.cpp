@@ -187,7 +187,7 @@ TEST(Stored_game, AGameWhoseStoryDoesNotHoldIsRefusedWithItsReason) {
     for (int i = 0; i < 8 && innocent < 0; ++i)
         if (!good["people"][std::size_t(i)]["crim"].get<bool>() && !good["people"][std::size_t(i)]["dead"].get<bool>()) innocent = i;
     ASSERT_GE(innocent, 0);
-    ASSERT_NE(good["kill_sus"][0].get<int>(), 30) << "the opening murder";
+    ASSERT_NE(good["kill_sus"][0].get<int>(), nobody) << "the opening murder";
     struct Case {
         std::string reason;
         std::function<void(json&)> change;
@@ -199,7 +199,7 @@ TEST(Stored_game, AGameWhoseStoryDoesNotHoldIsRefusedWithItsReason) {
          [](json& j) {
              for (const char* log : {"kill_sus", "kill_motiv", "kill_crim"}) {
                  j[log][1] = j[log][0];
-                 j[log][0] = 30;
+                 j[log][0] = nobody;
              }
          }},
         {"murder log: a murderer who is no killer", [innocent](json& j) { j["kill_crim"][0] = innocent; }},

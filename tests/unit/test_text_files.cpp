@@ -199,7 +199,7 @@ TEST_F(TextFilesGame, AFirstStartWithoutTheDetectedTableSpeaksTheBase) {
     EXPECT_EQ(h.prefs.get_string("Land"), "de") << "the detection is stored all the same";
     EXPECT_EQ(h.text("miss_pan_open"), ru(11));
     EXPECT_FALSE(h.text("miss_pan_open").empty());
-    EXPECT_EQ(Txt::wrd[15], "День");
+    EXPECT_EQ(Txt::wrd[wrd_rows::day], "День");
     EXPECT_EQ(h.last_batch.find(R"([7,"de")"), std::string::npos) << "the page keeps the base's language";
 }
 

@@ -242,7 +242,7 @@ TEST_F(Verdict, LeavingThroughTheMenuKeepsSpentMedalsSpent) {
 TEST_F(Verdict, TheSuspectWindowShowsWhatIsKnown) {
     Own(1.0f);
     P(2).man = true;
-    P(2).conflict_sus = {4, 30, 6};
+    P(2).conflict_sus = {4, nobody, 6};
     P(2).conflict_type = {0, 0, 2};
     P(2).conflict_see = {false, false, true};
     P(6).prison = true;  // arrested partner: no mark here
@@ -277,13 +277,13 @@ TEST_F(Verdict, TheVictimWindowListsGrudgesWithMasks) {
     P(5).dead = true;
     D().kill_sus[0] = 5;
     D().kill_motiv[0] = 2;
-    P(1).conflict_sus = {5, 5, 30};
+    P(1).conflict_sus = {5, 5, nobody};
     P(1).conflict_type = {0, 1, 0};
     P(1).conflict_see = {true, true, false};
-    P(3).conflict_sus = {5, 30, 30};
+    P(3).conflict_sus = {5, nobody, nobody};
     P(3).conflict_see = {true, false, false};
     P(3).prison = true;
-    P(6).conflict_sus = {5, 30, 30};  // not seen: not listed
+    P(6).conflict_sus = {5, nobody, nobody};  // not seen: not listed
     I().Open_sus_info_for_dead(&P(5));
     EXPECT_EQ(h.get("dead_win_motiv_im").picture(), "icon/unknown");
     const auto row = [&](int r) { return &h.get("dead_win_con[" + std::to_string(r) + "]"); };

@@ -53,18 +53,18 @@ TEST(Texts, BuiltInTheStoredLanguageRussianOtherwise) {
         Prefs prefs(std::make_unique<Memory_backend>());
         if (c.stored) prefs.set_string("Land", c.stored);
         Txt::Ini_text(prefs);
-        EXPECT_EQ(Txt::wrd[15], c.day) << (c.stored ? c.stored : "(nothing)");
+        EXPECT_EQ(Txt::wrd[wrd_rows::day], c.day) << (c.stored ? c.stored : "(nothing)");
     }
     Harness h;
     h.prefs.set_string("Land", "en");
     h.load("Main");
     EXPECT_EQ(Txt::emo_title[3], "Panic ");
-    EXPECT_EQ(Txt::wrd[44], " Success!");
+    EXPECT_EQ(Txt::wrd[wrd_rows::won], " Success!");
     EXPECT_EQ(Txt::wrd.size(), 100u);
     EXPECT_EQ(Txt::loc_plus.size(), 100u);
     EXPECT_EQ(Txt::skill_up_title.size(), 5u);
     EXPECT_NE(std::string(Txt::loc_plus[27]).find("support@"), std::string::npos) << "the address is filled in";
-    EXPECT_EQ(Txt::Format(Txt::wrd[21], {"Calm", "Greed"}), " Emotion: Calm Flaw: Greed");
+    EXPECT_EQ(Txt::Format(Txt::wrd[wrd_rows::emotion_flaw], {"Calm", "Greed"}), " Emotion: Calm Flaw: Greed");
     EXPECT_EQ(Txt::Format("{1}{0}{2}{x}", {"a", "b"}), "ba{2}{x}") << "unknown items are left as they are";
     EXPECT_EQ(Txt::Format("{{0}} {0}", {"a"}), "{a} a");
 }

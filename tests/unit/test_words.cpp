@@ -65,18 +65,19 @@ TEST_F(Words, AFindingIsReadOutWithItsPersonAndItsFact) {
     h.said.clear();
     h.press("sus_win_skill[1]");
     Expect_script_used();
-    EXPECT_EQ(h.said, (std::vector<std::string>{"Direct evidence", "Person 3: Direct evidence", std::string(Txt::wrd[32])}));
+    EXPECT_EQ(h.said, (std::vector<std::string>{"Direct evidence", "Person 3: Direct evidence",
+                                                std::string(Txt::wrd[wrd_rows::found_direct])}));
     Node& win = *Windows().back();
     EXPECT_EQ(win.find("fact")->text(), "Person 3: Direct evidence");
     EXPECT_EQ(win.find("charact_char_im")->label(), "Direct evidence");
     Close_windows();
 
     // A conflict told by a poll, about the dead: both people and the motive, the holder first.
-    P(6).conflict_sus = {2, 30, 30};
+    P(6).conflict_sus = {2, nobody, nobody};
     P(2).prison = true;
     P(6).conflict_type = {2, 0, 0};
     h.said.clear();
-    I().Detect_win(Txt::wrd[4], Txt::wrd[28], P(6), P(2), I().motiv_sprites[2]);
+    I().Detect_win(Txt::wrd[wrd_rows::success], Txt::wrd[wrd_rows::witness_conflict], P(6), P(2), I().motiv_sprites[2]);
     h.drain();
     ASSERT_EQ(h.said.size(), 3u);
     EXPECT_EQ(h.said[1], "Person 6, dead has a conflict with Person 2, arrested. Motive: Jealousy.");
@@ -86,7 +87,7 @@ TEST_F(Words, AFindingIsReadOutWithItsPersonAndItsFact) {
 
     // A window served again for a finding of the other form keeps no word of the last one.
     h.said.clear();
-    I().Detect_win(Txt::wrd[41], Txt::wrd[43], P(6), I().unknown_sprite);
+    I().Detect_win(Txt::wrd[wrd_rows::new_kill], Txt::wrd[wrd_rows::kill_motive_hidden], P(6), I().unknown_sprite);
     h.drain();
     Node& again = *Windows().back();
     EXPECT_EQ(again.find("fact")->text(), "Person 6, dead: Unknown");
@@ -95,7 +96,7 @@ TEST_F(Words, AFindingIsReadOutWithItsPersonAndItsFact) {
 
     // A message window: its title and text.
     h.said.clear();
-    D().Info_win(Txt::wrd[5], Txt::wrd[8]);
+    D().Info_win(Txt::wrd[wrd_rows::failure], Txt::wrd[wrd_rows::observed_nothing]);
     h.drain();
     EXPECT_EQ(h.said, (std::vector<std::string>{"Failure", "The observation was unsuccessful. You haven't learned anything new."}));
 }

@@ -56,7 +56,7 @@ Bot::Log Bot::Read_log() const {
     Log log;
     for (std::size_t j = 0; j < data.kill_sus.size() && j < log.murders.size(); ++j) {
         const int victim = data.kill_sus[j];
-        if (victim == 30) break;  // the log fills in order
+        if (victim == nobody) break;  // the log fills in order
         log.murders[log.size++] = {victim, data.kill_motiv[j], bool(data.kill_motiv_see[j])};
     }
     return log;

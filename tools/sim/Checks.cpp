@@ -59,7 +59,7 @@ void Snapshot::Take(const Data& data, const Inter& inter) {
     const std::size_t seen = std::min(logged, data.kill_motiv_see.size());
     std::transform(data.kill_sus.begin(), data.kill_sus.begin() + std::ptrdiff_t(logged), kill_sus.begin(),
                    [](int v) { return std::int8_t(v); });
-    std::fill(kill_sus.begin() + std::ptrdiff_t(logged), kill_sus.end(), std::int8_t(30));
+    std::fill(kill_sus.begin() + std::ptrdiff_t(logged), kill_sus.end(), std::int8_t(nobody));
     std::copy_n(data.kill_motiv_see.begin(), seen, kill_motiv_see.begin());
     std::fill(kill_motiv_see.begin() + std::ptrdiff_t(seen), kill_motiv_see.end(), false);
     actions_buy = data.actions_buy;
@@ -85,7 +85,7 @@ int Snapshot::Murders(const Data& data) {
     const int* const log = data.kill_sus.data();
     const auto count = [log](std::size_t logged) {
         int murders = 0;
-        for (std::size_t j = 0; j < logged; ++j) murders += log[j] != 30;
+        for (std::size_t j = 0; j < logged; ++j) murders += log[j] != nobody;
         return murders;
     };
     // A full log, as every house keeps it, is counted in a fixed number of steps.
