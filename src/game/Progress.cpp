@@ -189,8 +189,8 @@ bool read_ints(Bit_reader& r, std::size_t usual, std::vector<int>& out) {
     if (!read_length(r, usual, n) || !r.count(kept) || kept > n || !r.get(1, negative) || !r.count(width) || width > 32 ||
         (kept > 0 && width == 0) || kept * width > r.left())
         return false;
-    out.assign(n, 0);
-    for (std::uint64_t i = 0; i < kept; ++i) {
+    out.assign(std::size_t(n), 0);  // read_length held n to `longest`
+    for (std::size_t i = 0; i < std::size_t(kept); ++i) {
         std::uint64_t u = 0;
         r.get(int(width), u);
         out[i] = int(negative ? unzigzag(u) : std::int64_t(u));
@@ -290,7 +290,7 @@ bool read_field(Bit_reader& r, const Field_code& f, const Field_code* before, co
             std::uint64_t n = 0;
             if (!read_length(r, usual, n) || n * 2 > r.left()) return false;
             std::vector<float>& out = s.*f.floats;
-            out.assign(n, 0.0f);
+            out.assign(std::size_t(n), 0.0f);
             for (float& x : out)
                 if (!read_float(r, x)) return false;
             return true;
