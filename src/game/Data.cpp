@@ -1,9 +1,7 @@
 #include "game/Data.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/Pref_keys.h"
@@ -17,77 +15,11 @@
 #include "text/Languages.h"
 #include "text/Txt.h"
 
-namespace {
-// Rounds to d decimals on the exact binary value, halves to the even neighbour, and renders
-// the result without trailing zeros. printf's %.*f rounds exactly that way.
-std::string round_text(double v, int d) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", d, v);
-    std::string s = buf;
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
-    if (s == "-0") s = "0";  // a negative that rounds to nothing is just nothing
-    return s;
-}
-
-double round_value(double v, int d) { return std::strtod(round_text(v, d).c_str(), nullptr); }
-
-// The point becomes the platform's separator, which may be several bytes long.
-std::string with_separator(const std::string& s) {
-    const auto point = s.find('.');
-    if (point == std::string::npos) return s;
-    return s.substr(0, point) + Data::decimal_separator + s.substr(point + 1);
-}
-
-// Shortest general form of an already rounded value.
-std::string render(double v) {
-    char buf[64];
-    for (int p = 15; p <= 17; ++p) {
-        std::snprintf(buf, sizeof buf, "%.*g", p, v);
-        if (std::strtod(buf, nullptr) == v) break;
-    }
-    std::string s = buf;
-    if (s == "-0") s = "0";
-    return with_separator(s);
-}
-}  // namespace
-
-// ---------------------------------------------------------------- mission tables and start-up
+// ---------------------------------------------------------------- start-up
 
 void Data::Reset_choice() {
-    miss_play_num = 0;
-    miss_open_rezult = false;
-    type = 0;
-    sus_quan = 0;
-    crim_quan = 0;
-    diff = 1.0f;
-    no_day_limit = false;
+    Reset();
     storage_refused = storage_refused_told = false;
-    game_seed = 0;
-    next_seed.reset();
-    challenge = false;
-    daily = -1;
-    resume.reset();
-}
-
-void Data::Choose_house(const Case_code& h) {
-    type = h.type;
-    miss_play_num = h.mission;
-    sus_quan = h.sus_quan;
-    crim_quan = h.crim_quan;
-    diff = h.diff;
-    no_day_limit = h.no_day_limit;
-    daily = h.daily;
-}
-
-void Data::Build_mission_tables() {
-    miss_sus_quan = {8, 9, 10, 10, 10, 11, 12, 13, 14, 18, 14, 15, 15, 15, 15,
-                     18, 12, 13, 15, 15, 10, 10, 10, 19, 20, 15, 18, 15, 16, 18};
-    miss_crim_quan = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 1, 1, 2, 2, 3, 3, 1, 2, 1, 2, 3, 1, 1, 2, 3, 4};
-    miss_diff = {0.45f, 0.55f, 0.65f, 0.7f, 0.75f, 0.8f, 0.8f, 0.8f, 0.85f, 0.85f, 0.85f, 0.9f, 0.9f, 0.95f, 0.95f,
-                 1.0f,  1.0f,  1.0f,  1.05f, 1.05f, 1.1f, 1.1f, 1.15f, 1.15f, 1.2f, 1.2f, 1.2f, 1.25f, 1.25f, 1.3f};
 }
 
 Rng& Data::rng() const { return engine().rng(); }
@@ -122,28 +54,6 @@ std::uint64_t Data::Choose_seed() {
     return std::uint64_t(engine().app_rng().range(0, 1 << Case_code::seed_bits));
 }
 
-std::optional<std::uint64_t> Data::Seed_parameter(std::string_view text) {
-    // Plain digits only: no sign, no spaces, and few enough that the page's numbers hold them exactly.
-    if (text.empty() || text.size() > 15 || text.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    std::uint64_t v = 0;
-    for (char c : text) v = v * 10 + std::uint64_t(c - '0');
-    return v;
-}
-
-Case_code Data::Chosen_house() {
-    Case_code c;
-    c.type = type == 0 ? 0 : 1;
-    c.mission = miss_play_num;
-    c.sus_quan = sus_quan;
-    c.crim_quan = crim_quan;
-    c.diff = diff;
-    c.no_day_limit = no_day_limit;
-    c.seed = game_seed;
-    c.daily = type == 0 ? -1 : daily;
-    return c;
-}
-
 Case_code Data::House() const { return Chosen_house(); }
 
 bool Data::Mission_open(const Save& s, int mission) {
@@ -151,9 +61,11 @@ bool Data::Mission_open(const Save& s, int mission) {
     return mission == 0 || (mission > 0 && m - 1 < s.miss_rezult.size() && s.miss_rezult[m - 1] >= 1);
 }
 
+bool Data::Own_games_open(const Save& s) { return s.pl_level_open; }
+
 bool Data::House_open(const Save& s, const Case_code& c) {
     if (c.daily >= 0) return true;  // the case of the day is everyone's; its record pays each date once
-    return c.type == 0 ? Mission_open(s, c.mission) : s.pl_level_open;
+    return c.type == 0 ? Mission_open(s, c.mission) : Own_games_open(s);
 }
 
 std::string Data::Not_continued(const Saved_game& g, const Save& s) {
@@ -408,30 +320,6 @@ void Data::on_destroy() {
 }
 
 // ---------------------------------------------------------------- helpers
-
-double Data::Num_1(double b, long long kk) {
-    const double r = b / double(kk);
-    const double m = std::fabs(r);
-    const int d = m >= 100 ? 0 : (m >= 10 ? 1 : 2);
-    return round_value(r, d);
-}
-
-std::string Data::Num(double a) {
-    const double b = std::fabs(a);
-    // The suffix is chosen before rounding: 999 999 becomes "1000K".
-    if (b >= 1e12) return render(Num_1(a, 1000000000000LL)) + "T";
-    if (b >= 1e9) return render(Num_1(a, 1000000000LL)) + "B";
-    if (b >= 1e6) return render(Num_1(a, 1000000LL)) + "M";
-    if (b >= 1e3) return render(Num_1(a, 1000LL)) + "K";
-    if (a == std::trunc(a)) return std::to_string(static_cast<long long>(a));  // the common case, without printf
-    return with_separator(round_text(a, 0));
-}
-
-std::string Data::Numf(float c) {
-    if (std::fabs(c) >= 100.0f) return Num(c);
-    const double x = c;
-    return with_separator(round_text(x, std::fabs(x) >= 10 ? 1 : 2));
-}
 
 // Class-level: these reach the app's services through its engine, so they work in any scene
 // and between scenes, not only while a Data exists.

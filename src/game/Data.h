@@ -1,5 +1,14 @@
-// The game state of a scene: the chosen game (class-level, survives scene loads), the save
-// record, the set-up of one investigation and the helpers every screen uses.
+// The game state object of a scene: the scene's services (sounds, windows, the record's store),
+// the record, the set-up and state of one investigation, its counters and rewards. Two parts of
+// it are class-level and live apart: the game chosen in the menu (`Game_choice`), and the form
+// of numbers on screen (`Number_text`); `Data::sus_quan` and `Data::Num` name them as before.
+//
+// Where each part is written:
+//   Data.cpp            start-up, the game's set-up, going on with a stored game, the record's
+//                       store and its repairs, the shared helpers (windows, chances, music)
+//   Data_counters.cpp   the counters of the game, the action price, the rewards
+//   Game_choice.cpp     the choice and the mission tables
+//   Number_text.cpp     Num, Num_1, Numf
 #pragma once
 
 #include <array>
@@ -10,6 +19,8 @@
 #include <vector>
 
 #include "game/Case_code.h"
+#include "game/Game_choice.h"
+#include "game/Number_text.h"
 #include "game/Save.h"
 #include "game/Saved_game.h"
 #include "platform/Behaviour.h"
@@ -24,32 +35,14 @@ class Prefs;
 // Builds a window's subtree under the given parent and returns its top node.
 using Template = std::function<Node&(Node& parent)>;
 
-class Data final : public Behaviour {
+class Data final : public Behaviour, public Game_choice, public Number_text {
 public:
-    // ---- Class-level: the game chosen in the menu, carried into the game scene ----
     static inline Data* S = nullptr;
-    static inline std::array<int, 30> miss_sus_quan{};
-    static inline std::array<int, 30> miss_crim_quan{};
-    static inline std::array<float, 30> miss_diff{};
-    static inline int miss_play_num = 0;        // mission being played, 0..29
-    static inline bool miss_open_rezult = false;  // a campaign game just ended: open the map
-    static inline int type = 0;                 // 0 campaign, 1 own game
-    static inline int sus_quan = 0;
-    static inline int crim_quan = 0;
-    static inline float diff = 1.0f;            // larger is harder
-    static inline bool no_day_limit = false;
-    static void Reset_choice();                 // the game chosen (and the class-level flags) as at application start
-    static void Choose_house(const Case_code& h);  // the game of this house: mission or settings, case of the day
-    // The house of the game: its own seed, so nothing drawn before the game changes it.
-    static inline std::uint64_t game_seed = 0;
-    static inline std::optional<std::uint64_t> next_seed;  // the seed of the next game, when chosen (a shared case)
-    static inline bool challenge = false;       // a shared case played without campaign rewards or stars
-    static inline int daily = -1;               // a case of the day: its date (days since 1970), else -1
-    static inline std::optional<Saved_game> resume;  // the stored game the next game scene goes on with
+    static void Reset_choice();  // the choice and the class-level flags as at application start
     static inline const std::array<int, 1> shop_price{150};
     static inline const std::array<int, 5> skill_price{15, 20, 15, 25, 100};
 
-    // ---- Supplied with the scene ----
+    // ---- The scene's services, supplied with it ----
     std::vector<Audio_clip> tracks;
     Sound_player music;             // the player on this object, for the background music
     Sound_player sound_dash, sound_error, sound_list, sound_list_long, sound_money;
@@ -65,7 +58,7 @@ public:
     std::function<Suspect&(int num)> person_card;  // builds person num's card in the people list
     std::vector<Suspect*> suspect_all;  // the cards of the people in play, built when the game starts
 
-    // ---- Set by the logic ----
+    // ---- The record and the state of the game, set by the logic ----
     Save save;
     std::vector<Suspect*> suspect;
     int day = 0;
@@ -107,9 +100,6 @@ public:
     Save Fresh_record() const;  // a new player's record, sized from the tables
 
     // ---- Helpers ----
-    static std::string Num(double a);
-    static double Num_1(double b, long long kk);
-    static std::string Numf(float c);
     static bool Random(float ver);
     static float Roll();  // a uniform float in [0, 100], both ends possible: the skills' rolls
     static void Prefs_plus(const std::string& pref, int plus);
@@ -138,6 +128,7 @@ public:
 
     // ---- Which houses pay: the mission map, shared cases and stored games ask the same ----
     static bool Mission_open(const Save& s, int mission);  // the one before it won, or the first
+    static bool Own_games_open(const Save& s);             // bought with keys
     static bool House_open(const Save& s, const Case_code& c);
     // Why a stored game cannot be played on for this record, or nothing when it can.
     static std::string Not_continued(const Saved_game& g, const Save& s);
@@ -153,15 +144,10 @@ public:
     Rng& rng() const;
     Prefs& prefs() const;
 
-    static void Build_mission_tables();
-    static inline std::string decimal_separator = ".";  // the platform's (UTF-8), set at scene start
     // A store of the record was refused: the player is told once per run, in the scene shown.
     static inline bool storage_refused = false;
     static inline bool storage_refused_told = false;
     Case_code House() const;            // the case code of the game being played
-    static Case_code Chosen_house();    // the game the class-level choice describes, with game_seed
-    // The seed an address's "seed" asks for; nothing when the text is not one (the menu says so).
-    static std::optional<std::uint64_t> Seed_parameter(std::string_view text);
 
 private:
     void Set_up_game();

@@ -1,5 +1,16 @@
 // The investigation screen: the game's day and night, the skills, the dossiers, the verdict
 // and the reward, with every widget of the screen and its windows.
+//
+// One class over five files, by part:
+//   Inter.cpp           start, the opening murder, the main bar, the murders, the night and the
+//                       new day, an extra action, the portraits and names of the people
+//   Inter_skills.cpp    the skills that act on one person (poll, search, arrest), the waiting
+//                       skill and the skill buttons
+//   Inter_dossiers.cpp  the clue windows, the suspect list, the suspect and victim windows
+//   Inter_verdict.cpp   the investigation panel, the verdict, the result window and its reward,
+//                       the case of the day's card, the case file, leaving the game
+//   Inter_resume.cpp    the running game stored beside the record, and going on with it
+// The skills that act on the whole house (observation, experts) are Skill's (Skill.cpp).
 #pragma once
 
 #include <array>
@@ -129,7 +140,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-    // ---- Day and night ----
+    // ---- Day and night (Inter.cpp) ----
     Routine After_Start();
     void Up_main_char();
     void Kill();
@@ -139,27 +150,27 @@ public:
     void Buy_action();
     bool Night_running() const { return night_running_; }
 
-    // ---- A game stored beside the record, and going on with it ----
+    // ---- A game stored beside the record, and going on with it (Inter_resume.cpp) ----
     Saved_game Capture() const;
     void Store_game();                    // at every store moment of the record; a decided game is taken away
     void Restore(const Saved_game& g);    // the people are back by now; no draw is made here
 
-    // ---- People ----
+    // ---- People (Inter.cpp) ----
     std::string Avatar_gen(bool man);
     std::string Name_gen(bool man);
 
-    // ---- Skills ----
+    // ---- Skills (Inter_skills.cpp) ----
     void Use_skill(int skill_num, Suspect* sus);
     void Up_skills();
     void Skill_use_escape();
 
-    // ---- Clue windows: pair, picture and plain forms ----
+    // ---- Clue windows: pair, picture and plain forms (Inter_dossiers.cpp) ----
     void Detect_win(std::string_view title, std::string_view info, const Suspect& sus_1, const Suspect& sus_2,
                     const std::string& motiv);
     void Detect_win(std::string_view title, std::string_view info, const Suspect& sus, const std::string& charact);
     void Detect_win(std::string_view title, std::string_view info, const Suspect& sus);
 
-    // ---- Dossiers ----
+    // ---- Dossiers (Inter_dossiers.cpp) ----
     void Open_sus_pan_all(bool skill);
     void Open_sus_info(Suspect* sus);
     void Open_sus_info_for_dead(Suspect* sus);
@@ -168,7 +179,7 @@ public:
     void Close_sus_win();
     void Close_dead_win();
 
-    // ---- Verdict and reward ----
+    // ---- Verdict and reward (Inter_verdict.cpp) ----
     void Open_detect_pan();
     void Close_detect_pan();
     void Exam_win_lose();
@@ -194,7 +205,8 @@ public:
     bool Daily_practice() const { return daily_practice_; }
     bool Over() const { return over_; }
     // While a night runs or once the game is decided the day's controls are closed: true then,
-    // after playing the refusal sound. The page makes them unreachable; this is the second line.
+    // after playing the refusal sound. The page makes them unreachable; this is the second line
+    // (Inter.cpp).
     bool Refused();
 
     // The name of a picture the game shows for a fact: "Greed", "Fear", "Direct evidence", "Unknown".

@@ -356,7 +356,7 @@ void Main_screen::Miss_pan_close() {
 
 void Main_screen::Pl_game() {
     if (!data || !save) return;
-    if (!save->pl_level_open) {
+    if (!Data::Own_games_open(*save)) {
         data->Shop(0);
         return;
     }
@@ -381,7 +381,7 @@ void Main_screen::Up_skill_close() {
 
 void Main_screen::Up_price_tag() {
     if (!pl_game_but_price || !save) return;
-    pl_game_but_price->set_active(!save->pl_level_open);
+    pl_game_but_price->set_active(!Data::Own_games_open(*save));
     for (Node* c : pl_game_but_price->children())
         if (c->parts() & part_text) {
             c->set_text(Data::Num(Data::shop_price[0]));
