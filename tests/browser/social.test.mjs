@@ -6,16 +6,41 @@ import { node, stored, newPage, newGame, closeAll, arrestUntilWon } from './game
 
 const stage = useStage();
 
-// A stand-in for the phone's share sheet: records what it is handed and stays open until the
-// test closes it.
+// Whether a call comes within the tap, as the iPhone's browsers demand of the share sheet and
+// every browser of the clipboard: during the click's own task, with its activation still there.
+function watchTaps() {
+  window.bhInTap = false;
+  addEventListener('click', () => {
+    window.bhInTap = true;
+    setTimeout(() => { window.bhInTap = false; });
+  }, true);
+  window.bhTapOf = () => ({ inTap: window.bhInTap, active: navigator.userActivation ? navigator.userActivation.isActive : null });
+}
+
+// A stand-in for the phone's share sheet: records what it is handed, and when (with
+// `watchTaps` in the page), and stays open until the test closes it.
 function stubShareSheet() {
   window.bhShares = [];
+  window.bhShareTaps = [];
   navigator.canShare = (data) => Boolean(data && data.files);
   navigator.share = (data) => {
     window.bhShares.push(data);
+    window.bhShareTaps.push(window.bhTapOf());
     return new Promise((resolve) => { window.bhCloseSheet = resolve; });
   };
 }
+
+// Waits for the page to have made the picture a share hands over: once made, it is kept in the
+// page's own file system under its name.
+async function pictureMade(page, name) {
+  const made = (n) => navigator.storage.getDirectory()
+    .then((dir) => dir.getFileHandle(n)).then((h) => h.getFile()).then((f) => f.size > 0, () => false);
+  for (const end = Date.now() + 15000; !(await page.evaluate(made, name));) {
+    if (Date.now() > end) throw new Error(`no picture ${name} made`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
 const shares = (page) => page.evaluate(() => Promise.all(window.bhShares.map(async (d) => {
   const f = d.files && d.files[0];
   const head = f ? Array.from(new Uint8Array(await f.slice(0, 8).arrayBuffer())) : [];
@@ -32,14 +57,19 @@ const won = (missions) => {
 test('mission 8 won: the share prompt above the map pays 30 keys once and shares the picture', async () => {
   const record = { medal: 9000, key: 3, start_message: true, miss_rezult: won([1, 2, 3, 4, 5, 6, 7]) };
   const { context, page, errors } = await newGame(stage, 21, record, '', 8);
-  await context.addInitScript(stubShareSheet);
-  await page.evaluate(stubShareSheet);
+  for (const script of [watchTaps, stubShareSheet]) {
+    await context.addInitScript(script);
+    await page.evaluate(script);
+  }
   await closeAll(page);
   await arrestUntilWon(page);
 
-  // The result's own share button: the screen as drawn, once at a time.
+  // The result's own share button: the screen as drawn, made as the button shows, and the
+  // sheet opened within the tap, once at a time.
+  await pictureMade(page, 'Screen.png');
   await node(page, 'rez_win_share').click();
   await page.waitForFunction(() => window.bhShares.length === 1, null, { timeout: 10000 });
+  assert.deepEqual(await page.evaluate(() => window.bhShareTaps[0]), { inTap: true, active: true }, 'the sheet is asked within the tap');
   await node(page, 'rez_win_share').click();
   await page.waitForTimeout(800);
   let sent = await shares(page);
@@ -65,6 +95,8 @@ test('mission 8 won: the share prompt above the map pays 30 keys once and shares
   assert.equal((await stored(page)).share_status, 2);
   await page.locator('[data-node="info_win"]').waitFor();
   await page.waitForFunction(() => window.bhShares.length === 3, null, { timeout: 10000 });
+  assert.deepEqual(await page.evaluate(() => window.bhShareTaps), Array(3).fill({ inTap: true, active: true }),
+    'every sheet, the card\'s too, asked within its tap');
   sent = await shares(page);
   assert.match(sent[2].name, /^\d{4}-\d{2}-\d{2}-\d{6}\.png$/);
   assert.deepEqual(sent[2].head, PNG);
@@ -152,9 +184,20 @@ test('without a share sheet the picture is downloaded and the text copied, with 
   const { context, page, errors } = await newGame(stage, 7, record);
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   assert.equal(await page.evaluate(() => typeof navigator.share), 'undefined', 'this Chromium has no Web Share');
+  await page.evaluate(watchTaps);
+  await page.evaluate(() => {
+    const write = navigator.clipboard.writeText.bind(navigator.clipboard);
+    window.bhCopyTaps = [];
+    navigator.clipboard.writeText = (t) => {
+      window.bhCopyTaps.push(window.bhTapOf());
+      return write(t);
+    };
+  });
   await closeAll(page);
   await arrestUntilWon(page);
+  await pictureMade(page, 'Screen.png');
   const [download] = await Promise.all([page.waitForEvent('download'), node(page, 'rez_win_share').click()]);
+  assert.deepEqual(await page.evaluate(() => window.bhCopyTaps), [{ inTap: true, active: true }], 'the text is copied within the tap');
   assert.equal(download.suggestedFilename(), 'Screen.png');
   await page.locator('.bh-note').waitFor();
   assert.match(await page.locator('.bh-note').textContent(), /picture is saved/);
