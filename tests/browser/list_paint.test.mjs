@@ -1,15 +1,20 @@
 // Benchmark (prints figures, never fails on time): opening the suspect list of an 18-person
 // house in Chromium, its portraits drawn as they are now (one <use> of a symbol each) and, in
 // the same run and interleaved, as they were before (an <img> of a view into the whole sheet,
-// made here from the same symbols, the same bytes). Per opening: Chromium's own paint and
-// pre-paint time from a trace, and the time from the tap to the next frame drawn.
+// made here from the same symbols, the same bytes). Openings of their own are traced, for
+// Chromium's style, layout, pre-paint and paint time; the others, untraced, give the time from
+// the tap to the next frame drawn. The tap is a plain mouse press and release at the button,
+// as a player's input comes: a locator's click adds the test driver's own checks to the tap.
+// Interleaved with them, a tap on the day's label, which changes nothing: the floor of this
+// measure, the wait for the next frame that any tap has.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { phone, useStage, skipGuide } from './support.mjs';
 import { node, closeAll } from './game.mjs';
 
 const stage = useStage();
-const ROUNDS = 12;
+const TRACED = 4;   // openings of each kind traced (a trace slows what it watches)
+const TIMED = 40;   // openings of each kind timed, untraced
 
 // The sheet as it was: every portrait at its place in a grid, named by a view of its own.
 function viewSheet(symbols) {
@@ -86,6 +91,18 @@ test('benchmark: the suspect list opening, portraits as symbols against views in
   assert.equal(await page.locator('[data-node^="suspect_all["]').count(), 18);
 
   const cdp = await context.newCDPSession(page);
+  const box = await node(page, 'main_sus_btn').boundingBox();
+  const tap = async () => {
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    await page.waitForFunction(() => window.bhTap && window.bhTap.frame !== null);
+  };
+  const label = await node(page, 'main_day_txt').boundingBox();
+  const floor = async () => {
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    await page.mouse.click(label.x + label.width / 2, label.y + label.height / 2);
+    await page.waitForFunction(() => window.bhTap && window.bhTap.frame !== null);
+    return { frame: await page.evaluate(() => window.bhTap.frame) };
+  };
   const open = async (before, traced) => {
     await page.evaluate(drawPortraits, before);
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
@@ -94,36 +111,50 @@ test('benchmark: the suspect list opening, portraits as symbols against views in
       const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
       cdp.on('Tracing.dataCollected', (d) => events.push(...d.value));
       await cdp.send('Tracing.start', { traceConfig: { includedCategories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] } });
-      await node(page, 'main_sus_btn').click();
-      await page.waitForFunction(() => window.bhTap && window.bhTap.frame !== null);
+      await tap();
       await cdp.send('Tracing.end');
       await done;
       cdp.removeAllListeners('Tracing.dataCollected');
     } else {
-      await node(page, 'main_sus_btn').click();
-      await page.waitForFunction(() => window.bhTap && window.bhTap.frame !== null);
+      await tap();
     }
     const frame = await page.evaluate(() => window.bhTap.frame);
-    const sum = (name) => events.filter((e) => e.name === name && e.ph === 'X').reduce((a, e) => a + (e.dur || 0), 0) / 1000;
+    // The time covered by the events of a name: a paint inside a paint counts once.
+    const sum = (name) => {
+      let total = 0, end = -Infinity;
+      for (const e of events.filter((x) => x.name === name && x.ph === 'X').sort((a, b) => a.ts - b.ts)) {
+        const to = e.ts + (e.dur || 0);
+        if (to > end) total += to - Math.max(e.ts, end);
+        end = Math.max(end, to);
+      }
+      return total / 1000;
+    };
     await node(page, 'all_sus_pan_close').click();
-    return { frame, paint: sum('Paint'), prePaint: sum('PrePaint') };
+    return { frame, style: sum('UpdateLayoutTree'), layout: sum('Layout'), prePaint: sum('PrePaint'), paint: sum('Paint') };
   };
 
   // A first opening of each, so that both sheets are loaded and decoded.
   await open(true, false);
   await open(false, false);
-  const runs = { before: [], after: [] };
-  for (let i = 0; i < ROUNDS; i++) {
+  const runs = { before: { traced: [], timed: [] }, after: { traced: [], timed: [] } };
+  const floors = [];
+  for (let i = 0; i < TRACED + TIMED; i++) {
+    const traced = i < TRACED;
     for (const [mode, before] of i % 2 ? [['after', false], ['before', true]] : [['before', true], ['after', false]]) {
-      runs[mode].push(await open(before, i < 4));
+      runs[mode][traced ? 'traced' : 'timed'].push(await open(before, traced));
+      if (!traced && mode === 'after') floors.push((await floor()).frame);
     }
   }
-  for (const [mode, rs] of Object.entries(runs)) {
-    const traced = rs.slice(0, 4);
-    const frames = rs.map((r) => r.frame);
+  const list = (rs, key) => rs.map((r) => r[key].toFixed(1)).join(', ');
+  for (const [mode, { traced, timed }] of Object.entries(runs)) {
+    const frames = timed.map((r) => r.frame);
     console.log(`list opening, 18 portraits, ${mode === 'before' ? 'before (an <img> of a view into the sheet)' : 'after (a <use> of a symbol)'}: `
-      + `paint ${traced.map((r) => r.paint.toFixed(1)).join(', ')} ms, pre-paint ${traced.map((r) => r.prePaint.toFixed(1)).join(', ')} ms (traced openings); `
-      + `tap to next frame median ${quantile(frames, 0.5).toFixed(1)} ms, p95 ${quantile(frames, 0.95).toFixed(1)} ms over ${frames.length} (target p95 <= 20 ms)`);
+      + `style ${list(traced, 'style')} ms, layout ${list(traced, 'layout')} ms, pre-paint ${list(traced, 'prePaint')} ms, `
+      + `paint ${list(traced, 'paint')} ms (${traced.length} traced openings); `
+      + `tap to next frame median ${quantile(frames, 0.5).toFixed(1)} ms, p95 ${quantile(frames, 0.95).toFixed(1)} ms `
+      + `over ${frames.length} untraced openings (target p95 <= 20 ms)`);
   }
+  console.log(`a tap that changes nothing (the day's label), the floor of the measure: tap to next frame median `
+    + `${quantile(floors, 0.5).toFixed(1)} ms, p95 ${quantile(floors, 0.95).toFixed(1)} ms over ${floors.length}`);
   await context.close();
 });

@@ -81,15 +81,18 @@ async function allInside(page, where) {
 test('the first game points at the suspects, a person skill, the investigation and the bed, once', async () => {
   const { context, page, errors } = await open(phone, { guide: true });
   await startGame(page);
-  const steps = [];
+  const steps = [], ringed = [];
   for (let i = 0; i < 4; i++) {
     const step = node(page, `guide_step[${i}]`);
     await step.waitFor();
     steps.push((await step.locator('[data-node="guide_txt"]').textContent()).length > 0);
+    ringed.push(await page.evaluate(() => ['main_sus_btn', 'skill[0]', 'main_detect_btn', 'main_bed']
+      .filter((n) => getComputedStyle(document.querySelector(`[data-node="${n}"]`)).animationName === 'guide-ring').join(' ')));
     if (i === 1) await shot(page, 'guide-skill-phone');
     await step.locator('[data-node="guide_next"]').click();
   }
   assert.deepEqual(steps, [true, true, true, true]);
+  assert.deepEqual(ringed, ['main_sus_btn', 'skill[0]', 'main_detect_btn', 'main_bed'], 'what each bubble points at is ringed');
   assert.ok(await node(page, 'guide').isHidden());
   assert.equal(await page.evaluate(() => localStorage.getItem('Guide')), '1');
   // A second game starts without them.

@@ -38,6 +38,12 @@ export function portraitSvg(p) {
   // Attribution lives in CREDITS.md; the embedded metadata would add 1 KB to every file.
   svg = svg.replace(/<metadata[\s\S]*?<\/metadata>/, '');
 
+  // The style clips its drawing with a mask of one rectangle as large as the view box. The
+  // view box clips it the same, and a mask makes every engine draw each portrait apart first.
+  const mask = svg.match(/<mask id="viewboxMask"><rect [^>]*\/><\/mask><g mask="url\(#viewboxMask\)">/);
+  if (!mask || !/width="704" height="704"[^>]* x="0" y="0" fill="#fff"/.test(mask[0])) throw new Error('unexpected portrait markup: the style changed');
+  svg = svg.replace(mask[0], '<g>');
+
   for (const group of [HEAD_GROUP, BEARD_GROUP]) {
     if (!svg.includes(group)) throw new Error('unexpected portrait markup: the style changed');
     svg = svg.replace(group, group.replace('>', ' filter="url(#t)">'));

@@ -31,11 +31,14 @@ if (ads) console.log(`adverts: the web games ad placement API for ${ads.client}$
 const styleDir = path.join(root, 'web/styles');
 const last = ['layouts.css'];
 const sheets = ['base.css', ...fs.readdirSync(styleDir).filter((f) => f.endsWith('.css') && f !== 'base.css' && !last.includes(f)).sort(), ...last];
-// Each exact widget name becomes a class the page gives the widget beside its name (`n-NAME`):
+// Each exact widget name becomes a class the page gives the widget beside its name (`n-NAME`),
+// and each family of a row (`[data-node^="skill["]`) the class of the family (`f-skill`):
 // Chromium matches rules by class in a bucket of their own, while every rule keyed by an
 // attribute's value is tried on every element that has the attribute, and a tap's style work
 // is mostly that matching. The sheets themselves keep the names.
-const byClass = (css) => css.replace(/\[data-node="([^"]+)"\]/g, (m, name) => '.n-' + name.replace(/[^\w-]/g, (c) => '\\' + c));
+const escapeName = (name) => name.replace(/[^\w-]/g, (c) => '\\' + c);
+const byClass = (css) => css.replace(/\[data-node="([^"]+)"\]/g, (m, name) => '.n-' + escapeName(name))
+  .replace(/\[data-node\^="([^"[]+)\["\]/g, (m, family) => '.f-' + escapeName(family));
 fs.writeFileSync(path.join(outDir, 'style.css'), byClass(sheets.map((f) => fs.readFileSync(path.join(styleDir, f), 'utf8')).join('\n')));
 // The page's modules as one file under the name of the one the page loads: a return visit then
 // reads and runs one script instead of a graph of thirteen. The game's module stays a file of

@@ -115,6 +115,8 @@ export class Mirror {
     const el = document.createElement('div');
     el.dataset.node = name;
     el.className = 'n-' + name;  // the built style sheet finds widgets by this class
+    const row = name.indexOf('[');
+    if (row > 0) el.classList.add('f-' + name.slice(0, row));  // and one of a row by its family's
     el.dataset.id = id;
     const node = { el, text: null, img: null, input: null, picture: '' };
     if (parts & Part.image) {
