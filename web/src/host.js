@@ -252,168 +252,194 @@ async function takeNewBuild(waiting) {
 let outdated = false;
 if ('serviceWorker' in navigator) navigator.serviceWorker.addEventListener('controllerchange', () => { outdated = true; });
 
-async function boot() {
-  const newBuild = waitingBuild();
-  const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
-  const remembered = rememberedSeparator();
-  // The language's table comes with the game, not after it; the base needs no file.
-  let code = expectedLanguage(storedLanguage(), languages[0]);
-  const table = TEXT_CODES.includes(code) ? fetchTable(textFile(code), fetchCounted) : Promise.resolve(null);
+// This tab's game: the game module and what serves it, one method a concern. The module runs
+// only while `running`: another tab may hold the game.
+class Page {
+  constructor() {
+    this.languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+    this.remembered = rememberedSeparator();
+    // The language's table comes with the game, not after it; the base needs no file.
+    this.code = expectedLanguage(storedLanguage(), this.languages[0]);
+    this.table = TEXT_CODES.includes(this.code) ? fetchTable(textFile(this.code), fetchCounted) : Promise.resolve(null);
+    this.running = false;  // a game runs in this tab (another tab may hold it)
+    this.started = false;  // a game has started in this tab
+    this.notice = null;    // the notice that the game is open in another tab
+    this.mirror = null;
+    this.layers = null;
+    this.firstTree = false;
+    this.aheadIn = undefined;  // the scene whose panels are being built ahead
+    this.last = performance.now();  // the time of the last frame
+  }
+
   // The claim of the game for this tab is settled while the game loads; the game starts only
   // once it is. A tab that asks for the game meanwhile is answered when this one can stop.
-  let stopGame = null;
-  let loaded;
-  const ready = new Promise((resolve) => { loaded = resolve; });
-  const guard = new TabGuard({
-    recordKey: 'Save',
-    onYield: () => ready.then(() => stopGame(true)),
-    onLost: () => { ready.then(() => stopGame(false)); },
-  });
-  const claimed = guard.claim();
-  const [manifest, module, tableBytes, separator] = await Promise.all([
-    early.manifest.then((r) => r.json()).catch(() => ({ pictures: {}, sounds: {} })),
-    createGameModule({ instantiateWasm }),
-    table,
-    remembered !== null ? remembered : askDecimalSeparator(),
-  ]);
-  performance.mark('bh-loaded');  // the game module, its table and the asset list are here
-  if (remembered === null) rememberSeparator(separator);
-  if (module.protocolVersion() !== PROTOCOL_VERSION) {
-    throw new Error(`page protocol ${PROTOCOL_VERSION}, game protocol ${module.protocolVersion()}`);
-  }
-  // A table that did not come, or is not good, leaves the game in the base language.
-  if (tableBytes !== null) addTable(module, code, tableBytes);
-  performance.mark('bh-table');
-  let running = false;  // a game runs in this tab (another tab may hold it)
-  // The game asks for other tables (a language change) by number; the answer comes back with it.
-  window.bhHost.fetchText = (name, id) => {
-    fetchText(name).then((text) => {
-      if (!running) return;
-      module.fileLoaded(id, text !== null, text ?? '');
-      flush();
+  claimTab() {
+    const ready = new Promise((resolve) => { this.loaded = resolve; });
+    this.guard = new TabGuard({
+      recordKey: 'Save',
+      onYield: () => ready.then(() => this.stopGame(true)),
+      onLost: () => { ready.then(() => this.stopGame(false)); },
     });
-  };
-  const audio = new Audio(manifest.sounds || {});
-  const app = document.getElementById('app');
-  new LabelFitter(app);
-  let flush = () => {};
-  // Answers of the device services reach the game after the call that asked has returned.
-  const later = (fn) => queueMicrotask(() => { if (running) { fn(); flush(); } });
-  // The ad network's adverts when the page build named a publisher; the test provider otherwise.
-  const adAnswers = {
-    answer: (id, kind, unit, a, b) => later(() => module.adEvent(id, kind, unit, a, b)),
-    mute: (on) => audio.mute(on),
-  };
-  const placement = placementConfig();
-  // The ad network's scripts change over time: what the page's policy refuses them is said in
-  // the console, for the owner trying the network's test mode.
-  if (placement) document.addEventListener('securitypolicyviolation', (e) => console.warn(`policy refused ${e.effectiveDirective} ${e.blockedURI}`));
-  const ads = placement
-    ? new PlacementAds({ ...adAnswers, ...placement, nonce: document.querySelector('script[nonce]')?.nonce || '' })
-    : new TestAds(adAnswers);
-  const share = new Share({
-    report: (focused) => later(() => module.appEvent(AppEvent.focus, focused)),
-    note: showNote,
-  });
-  // The file picker for a progress file; its text goes to the game with the number it asked with.
-  const picker = document.createElement('input');
-  picker.type = 'file';
-  picker.accept = '.json,application/json,text/plain';
-  picker.hidden = true;
-  let pickerAsk = null;
-  picker.addEventListener('change', () => {
-    const file = picker.files && picker.files[0];
-    const { id, largest } = pickerAsk || {};
-    picker.value = '';
-    if (!file || id === undefined) return;
-    const read = file.size > largest ? Promise.resolve(null) : file.text().catch(() => null);
-    read.then((text) => later(() => module.fileChosen(id, text !== null, text === null ? '' : escapeLoneSurrogates(text))));
-  });
-  Object.assign(window.bhHost, {
-    chooseFile: (id, largest) => {
-      pickerAsk = { id, largest };
-      if (!picker.isConnected) document.body.append(picker);
-      picker.click();
-    },
-    readAsset: (name) => share.readAsset(name),
-    writeFile: (path, bytes) => share.writeFile(path, bytes),
-    captureScreen: (path, scale) => share.captureScreen(path, scale),
-    prepareAsset: (name) => share.prepareAsset(name),
-    share: (path, subject, message, title, notes) => share.share(path, subject, message, title, notes),
-    adsInitialize: (gameId, testMode) => ads.initialize(gameId, testMode),
-    adLoad: (id, unit) => ads.load(id, unit),
-    adShow: (id, unit) => ads.show(id, unit),
-  });
-  let mirror = null;
-  let layers = null;
-  const back = new Back(app, (el) => el.click(), () => layers?.top ?? null);
-  new Keys(app, (el) => el.click(), () => layers?.top ?? null);
-  let firstTree = false;
-  // Panels the scene builds ahead of their first showing, one at a time while the page is idle.
-  let aheadIn;
-  const buildAhead = () => {
-    if (!running) return;
-    const more = module.idle();
-    if (flush() > 0) mirror.givePictures();
-    if (more) whenIdle(buildAhead);
-  };
-  flush = () => {
-    if (!running) return 0;
+    return this.guard.claim();
+  }
+
+  // The game module, its table, the asset list and the decimal separator.
+  async load() {
+    const remembered = this.remembered;
+    const [manifest, module, tableBytes, separator] = await Promise.all([
+      early.manifest.then((r) => r.json()).catch(() => ({ pictures: {}, sounds: {} })),
+      createGameModule({ instantiateWasm }),
+      this.table,
+      remembered !== null ? remembered : askDecimalSeparator(),
+    ]);
+    performance.mark('bh-loaded');  // the game module, its table and the asset list are here
+    if (remembered === null) rememberSeparator(separator);
+    if (module.protocolVersion() !== PROTOCOL_VERSION) {
+      throw new Error(`page protocol ${PROTOCOL_VERSION}, game protocol ${module.protocolVersion()}`);
+    }
+    // A table that did not come, or is not good, leaves the game in the base language.
+    if (tableBytes !== null) addTable(module, this.code, tableBytes);
+    performance.mark('bh-table');
+    Object.assign(this, { manifest, module, separator });
+  }
+
+  // The device's services the game calls: texts, sound, adverts, sharing, files, the back
+  // gesture and the keys.
+  serve() {
+    const module = this.module;
+    // The game asks for other tables (a language change) by number; the answer comes back with it.
+    window.bhHost.fetchText = (name, id) => {
+      fetchText(name).then((text) => {
+        if (!this.running) return;
+        module.fileLoaded(id, text !== null, text ?? '');
+        this.flush();
+      });
+    };
+    const audio = this.audio = new Audio(this.manifest.sounds || {});
+    const app = this.app = document.getElementById('app');
+    new LabelFitter(app);
+    // Answers of the device services reach the game after the call that asked has returned.
+    const later = (fn) => queueMicrotask(() => { if (this.running) { fn(); this.flush(); } });
+    // The ad network's adverts when the page build named a publisher; the test provider otherwise.
+    const adAnswers = {
+      answer: (id, kind, unit, a, b) => later(() => module.adEvent(id, kind, unit, a, b)),
+      mute: (on) => audio.mute(on),
+    };
+    const placement = placementConfig();
+    // The ad network's scripts change over time: what the page's policy refuses them is said in
+    // the console, for the owner trying the network's test mode.
+    if (placement) document.addEventListener('securitypolicyviolation', (e) => console.warn(`policy refused ${e.effectiveDirective} ${e.blockedURI}`));
+    const ads = placement
+      ? new PlacementAds({ ...adAnswers, ...placement, nonce: document.querySelector('script[nonce]')?.nonce || '' })
+      : new TestAds(adAnswers);
+    const share = this.share = new Share({
+      report: (focused) => later(() => module.appEvent(AppEvent.focus, focused)),
+      note: showNote,
+    });
+    // The file picker for a progress file; its text goes to the game with the number it asked with.
+    const picker = document.createElement('input');
+    picker.type = 'file';
+    picker.accept = '.json,application/json,text/plain';
+    picker.hidden = true;
+    let pickerAsk = null;
+    picker.addEventListener('change', () => {
+      const file = picker.files && picker.files[0];
+      const { id, largest } = pickerAsk || {};
+      picker.value = '';
+      if (!file || id === undefined) return;
+      const read = file.size > largest ? Promise.resolve(null) : file.text().catch(() => null);
+      read.then((text) => later(() => module.fileChosen(id, text !== null, text === null ? '' : escapeLoneSurrogates(text))));
+    });
+    Object.assign(window.bhHost, {
+      chooseFile: (id, largest) => {
+        pickerAsk = { id, largest };
+        if (!picker.isConnected) document.body.append(picker);
+        picker.click();
+      },
+      readAsset: (name) => share.readAsset(name),
+      writeFile: (path, bytes) => share.writeFile(path, bytes),
+      captureScreen: (path, scale) => share.captureScreen(path, scale),
+      prepareAsset: (name) => share.prepareAsset(name),
+      share: (path, subject, message, title, notes) => share.share(path, subject, message, title, notes),
+      adsInitialize: (gameId, testMode) => ads.initialize(gameId, testMode),
+      adLoad: (id, unit) => ads.load(id, unit),
+      adShow: (id, unit) => ads.show(id, unit),
+    });
+    this.back = new Back(app, (el) => el.click(), () => this.layers?.top ?? null);
+    new Keys(app, (el) => el.click(), () => this.layers?.top ?? null);
+  }
+
+  // What the game hands back after an input or a frame, applied to the page: the number of
+  // changes.
+  flush() {
+    if (!this.running) return 0;
+    const { module, mirror, layers, app } = this;
     const batch = JSON.parse(module.takeChanges());
-    if (!firstTree) performance.mark('bh-batch');  // the first batch is out of the game
+    if (!this.firstTree) performance.mark('bh-batch');  // the first batch is out of the game
     const n = mirror.apply(batch);
     const open = mirror.takeLayers();
     if (open) {
       layers.update(open);  // only the top window or overlay takes input
-      back.sync();
+      this.back.sync();
     }
     if (n > 0 || open) layers.keepFocus();
-    if (n > 0 && !firstTree && app.childElementCount > 0) {
-      firstTree = true;
+    if (n > 0 && !this.firstTree && app.childElementCount > 0) {
+      this.firstTree = true;
       performance.mark('bh-first-tree');  // the menu is drawn and takes taps from here on
-      afterMenu(() => {
-        audio.prepare();  // made now, started by the first tap
-        startOfflineCopy(audio.format);
-        share.prefetch(manifest.files);  // the share card: not needed for the menu
-        if (remembered !== null) {
-          askDecimalSeparator().then((now) => {
-            if (now === remembered) return;
-            rememberSeparator(now);
-            module.setDecimalSeparator(now);  // numbers written from now on
-          });
-        }
-      });
+      afterMenu(() => this.afterFirstMenu());
       splash.done();  // the next paint shows the menu, and no splash above it
     }
     if (n > 0) document.documentElement.dataset.ready = '1';
-    if (document.body.dataset.scene !== aheadIn) {
-      aheadIn = document.body.dataset.scene;
-      whenIdle(buildAhead);
+    if (document.body.dataset.scene !== this.aheadIn) {
+      this.aheadIn = document.body.dataset.scene;
+      whenIdle(() => this.buildAhead());
     }
     return n;
-  };
+  }
 
-  let notice = null;
-  let started = false;
+  // What waits until the first menu is drawn and the page is idle.
+  afterFirstMenu() {
+    const { audio, share, manifest, remembered, module } = this;
+    audio.prepare();  // made now, started by the first tap
+    startOfflineCopy(audio.format);
+    share.prefetch(manifest.files);  // the share card: not needed for the menu
+    if (remembered !== null) {
+      askDecimalSeparator().then((now) => {
+        if (now === remembered) return;
+        rememberSeparator(now);
+        module.setDecimalSeparator(now);  // numbers written from now on
+      });
+    }
+  }
+
+  // Panels the scene builds ahead of their first showing, one at a time while the page is idle.
+  buildAhead() {
+    if (!this.running) return;
+    const more = this.module.idle();
+    if (this.flush() > 0) this.mirror.givePictures();
+    if (more) whenIdle(() => this.buildAhead());
+  }
+
   // A game from the record as it is stored now, on a page of its own.
-  const startGame = async () => {
+  async startGame() {
+    const { module, languages, app } = this;
     const now = expectedLanguage(storedLanguage(), languages[0]);
-    if (now !== code && TEXT_CODES.includes(now)) {
+    if (now !== this.code && TEXT_CODES.includes(now)) {
       const bytes = await fetchTable(textFile(now));
       if (bytes !== null) addTable(module, now, bytes);
     }
-    code = now;
-    notice?.remove();
-    notice = null;
+    this.code = now;
+    this.notice?.remove();
+    this.notice = null;
     app.inert = false;
     app.replaceChildren();
-    mirror = new Mirror(app, {
-      pictures: manifest.pictures || {},
+    this.mirror = new Mirror(app, {
+      pictures: this.manifest.pictures || {},
       onPress: (id) => {
-        if (!running) return;
+        if (!this.running) return;
         const t0 = performance.now();
         module.press(id);
-        flush();
+        this.flush();
         // A tap to the page updated: shown in a recorded timeline, kept here for the last taps
         // only, so that neither grows for as long as the page is open.
         const end = performance.now();
@@ -423,88 +449,108 @@ async function boot() {
         if (timing.presses.length > 200) timing.presses.shift();
       },
       onType: (id, text) => {
-        if (!running) return;
+        if (!this.running) return;
         module.typeText(id, text.replace(loneSurrogate, '\uFFFD'));
-        flush();
+        this.flush();
       },
-      onSound: (player, clip, channel) => audio.play(player, clip, channel),
-      onAudio: (music, effects) => audio.setChannels(music, effects),
+      onSound: (player, clip, channel) => this.audio.play(player, clip, channel),
+      onAudio: (music, effects) => this.audio.setChannels(music, effects),
       announcer: document.getElementById('announce'),
     });
-    layers = new Layers(app);
-    aheadIn = undefined;  // the new scene builds its panels ahead again
-    running = true;
-    audio.pause(document.hidden);
+    this.layers = new Layers(app);
+    this.aheadIn = undefined;  // the new scene builds its panels ahead again
+    this.running = true;
+    this.audio.pause(document.hidden);
     // What the address asks for (a house, a shared case) is for the first game of the tab only.
-    const launch = started ? {} : launchParameters();
-    started = true;
-    module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator, iphone: onIphone(), launch }));
-    if (!firstTree) performance.mark('bh-scene');  // the menu scene is built in the game
+    const launch = this.started ? {} : launchParameters();
+    this.started = true;
+    module.start(JSON.stringify({ seed: seedFromUrl(), language: languages[0], languages, separator: this.separator, iphone: onIphone(), launch }));
+    if (!this.firstTree) performance.mark('bh-scene');  // the menu scene is built in the game
     // The game starts believing it has the focus; tell it how things really stand.
     module.appEvent(AppEvent.focus, document.visibilityState === 'visible' && document.hasFocus());
-    flush();
-  };
-  const showNotice = () => {
-    const row = (n) => module.textRow(code, 'loc_plus', n);
-    notice = elsewhereNotice({ title: row(75), info: row(76), button: row(77) },
-      () => guard.takeOver().then(() => (outdated ? location.reload() : startGame())));
-    app.inert = true;
-    document.body.append(notice);
-    notice.querySelector('button').focus();
-    splash.done();
-    document.documentElement.dataset.ready = '1';
-  };
+    this.flush();
+  }
+
   // Another tab plays now; with `store`, this tab's game keeps what it has first. What the
   // record holds afterwards is given to the other tab.
-  stopGame = (store) => {
-    if (running) {
-      if (store) module.appEvent(AppEvent.quit, true);
-      module.stop();
-      running = false;
-      audio.pause(true);
-      app.replaceChildren();
+  stopGame(store) {
+    if (this.running) {
+      if (store) this.module.appEvent(AppEvent.quit, true);
+      this.module.stop();
+      this.running = false;
+      this.audio.pause(true);
+      this.app.replaceChildren();
     }
-    if (!notice) showNotice();
+    if (!this.notice) this.showNotice();
     return storedRecord();
-  };
-  window.bhGame = { seed: () => module.seed(), playing: () => running };
-  loaded();
+  }
+
+  // The game is open in another tab: this one says so and offers to play here instead.
+  showNotice() {
+    const row = (n) => this.module.textRow(this.code, 'loc_plus', n);
+    this.notice = elsewhereNotice({ title: row(75), info: row(76), button: row(77) },
+      () => this.guard.takeOver().then(() => (outdated ? location.reload() : this.startGame())));
+    this.app.inert = true;
+    document.body.append(this.notice);
+    this.notice.querySelector('button').focus();
+    splash.done();
+    document.documentElement.dataset.ready = '1';
+  }
+
+  // The browser's animation frames drive the game's time.
+  runFrames() {
+    this.last = performance.now();
+    const loop = (now) => {
+      if (this.running) {
+        this.module.frame((now - this.last) / 1000);  // the game caps a long gap, so nothing happens in a burst
+        this.flush();
+      }
+      this.last = now;
+      requestAnimationFrame(loop);
+    };
+    requestAnimationFrame(loop);
+  }
+
+  // The page hidden or shown, focused or not, left: told to the game as app events.
+  followVisibility() {
+    const { module } = this;
+    document.addEventListener('visibilitychange', () => {
+      if (!this.running) return;
+      module.appEvent(AppEvent.paused, document.hidden);
+      // Coming back to a phone's page (from the share sheet, say) may bring no focus event.
+      module.appEvent(AppEvent.focus, !document.hidden && document.hasFocus());
+      this.audio.pause(document.hidden);
+      this.last = performance.now();
+      this.flush();
+    });
+    window.addEventListener('focus', () => { if (this.running) { module.appEvent(AppEvent.focus, true); this.flush(); } });
+    window.addEventListener('blur', () => { if (this.running) { module.appEvent(AppEvent.focus, false); this.flush(); } });
+    window.addEventListener('pagehide', () => { if (this.running) module.appEvent(AppEvent.quit, true); });
+  }
+}
+
+async function boot() {
+  const newBuild = waitingBuild();
+  const page = new Page();
+  const claimed = page.claimTab();
+  await page.load();
+  page.serve();
+  window.bhGame = { seed: () => page.module.seed(), playing: () => page.running };
+  page.loaded();
 
   // Still playing: another tab may have asked for the game while this one loaded.
-  if (await claimed && guard.playing) {
+  if (await claimed && page.guard.playing) {
     if (await takeNewBuild(await newBuild)) return;
-    await startGame();
-  } else if (!notice) {
-    showNotice();
+    await page.startGame();
+  } else if (!page.notice) {
+    page.showNotice();
   }
 
   // An installed game (opened from the home screen) keeps its storage from the start.
   if (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) keepStorage();
 
-  let last = performance.now();
-  const loop = (now) => {
-    if (running) {
-      module.frame((now - last) / 1000);  // the game caps a long gap, so nothing happens in a burst
-      flush();
-    }
-    last = now;
-    requestAnimationFrame(loop);
-  };
-  requestAnimationFrame(loop);
-
-  document.addEventListener('visibilitychange', () => {
-    if (!running) return;
-    module.appEvent(AppEvent.paused, document.hidden);
-    // Coming back to a phone's page (from the share sheet, say) may bring no focus event.
-    module.appEvent(AppEvent.focus, !document.hidden && document.hasFocus());
-    audio.pause(document.hidden);
-    last = performance.now();
-    flush();
-  });
-  window.addEventListener('focus', () => { if (running) { module.appEvent(AppEvent.focus, true); flush(); } });
-  window.addEventListener('blur', () => { if (running) { module.appEvent(AppEvent.focus, false); flush(); } });
-  window.addEventListener('pagehide', () => { if (running) module.appEvent(AppEvent.quit, true); });
-
+  page.runFrames();
+  page.followVisibility();
 }
 
 // Page timings the browser tests read: the last taps' times in milliseconds.
