@@ -9,6 +9,7 @@ import { fileURLToPath } from 'node:url';
 import { sizeReport } from './size_report.mjs';
 import { adsOptions, withAds } from './ads_page.mjs';
 import { buildVersion, listFiles, stampFiles, writeWorker } from './offline_worker.mjs';
+import { firstMenuIcons } from './first_menu.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const [wasmDir = 'build/wasm', outDir = 'build/dist'] = process.argv.slice(2).map((p) => path.resolve(root, p));
@@ -74,6 +75,21 @@ for (const script of ['latin', 'cyrillic'])
   }
 
 execFileSync(process.execPath, [path.join(root, 'tools/assets/generate.mjs'), path.join(outDir, 'assets')], { stdio: 'inherit' });
+
+// The menu's own icons come with the menu: the asset list, which the page has before the menu,
+// carries the first menu's icons themselves, so the menu is drawn with them on a slow network
+// instead of with empty slots that fill a round trip later (each a request of its own).
+{
+  const list = path.join(outDir, 'assets/manifest.json');
+  const manifest = JSON.parse(fs.readFileSync(list, 'utf8'));
+  const icons = (await firstMenuIcons(wasmDir, path.join(textDir, 'en.json'))).filter((id) => /\.svg$/.test(manifest.pictures[id] ?? ''));
+  for (const id of icons) {
+    const svg = fs.readFileSync(path.join(outDir, 'assets', manifest.pictures[id]), 'utf8');
+    manifest.pictures[id] = 'data:image/svg+xml,' + encodeURIComponent(svg.trim());
+  }
+  fs.writeFileSync(list, JSON.stringify(manifest));
+  console.log(`the first menu's icons, in the asset list: ${icons.length}`);
+}
 
 // The splash's bar counts the bytes of the start's downloads; a compressed response does not
 // say how many bytes it unpacks to, so the page is told their sizes.

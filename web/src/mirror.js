@@ -22,9 +22,12 @@ export class Mirror {
     this.sheets = new Sheets();  // pictures drawn from a sheet of symbols (the portraits)
   }
 
+  // A picture's address: a file of the assets, or the picture itself where the asset list
+  // carries it (the first menu's icons).
   pictureUrl(id) {
     const file = this.pictures[id];
-    return file ? 'assets/' + file : '';
+    if (!file) return '';
+    return file.startsWith('data:') ? file : 'assets/' + file;
   }
 
   apply(batch) {
