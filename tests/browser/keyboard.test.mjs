@@ -142,9 +142,23 @@ test('a whole game by keyboard: few keys an action, focus never on the page', as
   }
   assert.ok(await node(page, 'rez_win').isVisible(), 'the game is decided');
   assert.equal(await node(page, 'rez_win_title').textContent(), ' Success!');
-  begin('leave the result');
   f = await focused(page);
   assert.equal(f.node, 'rez_win_leave', 'the result opens on the way back');
+  // A video to double the reward, reached by keys and skipped: focus comes back to its control.
+  await page.locator('[data-node="rez_win_x2_ad"][aria-disabled="false"]').waitFor();
+  begin('watch a video and skip it');
+  for (let i = 0; i < 12 && (await focused(page)).node !== 'rez_win_x2_ad'; i++) await key('Shift+Tab');
+  await key('Enter');
+  await page.locator('.bh-ad').waitFor();
+  assert.ok(await page.evaluate(() => document.activeElement?.classList.contains('bh-ad-skip')), 'the video takes focus on its skip');
+  await page.keyboard.press('Enter');
+  current.push('Enter');
+  await page.locator('.bh-ad').waitFor({ state: 'detached' });
+  await settle();
+  f = await focused(page);
+  assert.ok(!f.body && f.layer === 'rez_win', `after the video focus is back in the result, on ${f.node}`);
+  begin('leave the result');
+  for (let i = 0; i < 12 && (await focused(page)).node !== 'rez_win_leave'; i++) await key('Tab');
   await key('Enter');
   await node(page, 'miss_pan').waitFor();
   await settle();
