@@ -101,14 +101,8 @@ void Data::Set_up_game() {
     }
     if (resume) {
         const Case_code& h = resume->house;
-        type = h.type;
-        miss_play_num = h.mission;
-        sus_quan = h.sus_quan;
-        crim_quan = h.crim_quan;
-        diff = h.diff;
-        no_day_limit = h.no_day_limit;
+        Choose_house(h);
         game_seed = h.seed;
-        daily = h.daily;
         // What the stored game says of itself is not trusted for rewards: a house this record
         // has not opened is a challenge, whatever the text claims.
         challenge = resume->challenge || !House_open(save, h);
