@@ -317,7 +317,6 @@ class Page {
     };
     const audio = this.audio = new Audio(this.manifest.sounds || {});
     const app = this.app = document.getElementById('app');
-    new LabelFitter(app);
     // Answers of the device services reach the game after the call that asked has returned.
     const later = (fn) => queueMicrotask(() => { if (this.running) { fn(); this.flush(); } });
     // The ad network's adverts when the page build named a publisher; the test provider otherwise.
@@ -386,6 +385,9 @@ class Page {
     if (n > 0 && !this.firstTree && app.childElementCount > 0) {
       this.firstTree = true;
       performance.mark('bh-first-tree');  // the menu is drawn and takes taps from here on
+      // Labels are fitted from the first frame on: that frame measures them all at once, and
+      // the first tree is built without the fitter hearing of each change to it.
+      requestAnimationFrame(() => new LabelFitter(app).all());
       afterMenu(() => this.afterFirstMenu());
       splash.done();  // the next paint shows the menu, and no splash above it
     }

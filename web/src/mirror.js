@@ -59,7 +59,7 @@ export class Mirror {
         default: break;
       }
     }
-    this.showPictures();
+    this.showPicturesSoon();
     this.announce();
     return batch.length;
   }
@@ -71,9 +71,20 @@ export class Mirror {
     return this.layers;
   }
 
-  // A picture gets its source once the batch has left nothing above it hidden: each source set
-  // costs the page a request, even one the cache answers, and the pictures of a hidden panel
-  // may never be looked at.
+  // A picture gets its source once nothing above it is hidden: each source set costs the page a
+  // request, even one the cache answers, and the pictures of a hidden panel may never be looked
+  // at. The sources are set in the next animation frame, before it is painted: a picture the
+  // cache holds is made ready there and then (an SVG one costs a tenth of a millisecond or
+  // more), which the batch need not wait for.
+  showPicturesSoon() {
+    if (this.picturesQueued || this.waiting.size === 0) return;
+    this.picturesQueued = true;
+    requestAnimationFrame(() => {
+      this.picturesQueued = false;
+      this.showPictures();
+    });
+  }
+
   showPictures() {
     for (const node of this.waiting) {
       if (!node.el.isConnected) {
