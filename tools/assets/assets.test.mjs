@@ -43,8 +43,7 @@ test('two builds give the same bytes, and the manifest lists exactly the files w
   for (const id of ['bg/fon_0', 'bg/fon_1', 'bg/fon_2', 'bg/fon_3', 'bg/fon_4', 'bg/menu']) assert.ok(manifest.pictures[id]);
   for (const id of [...missions, ...badges]) assert.equal(manifest.pictures[id], `${id}.svg`);
   for (let i = 0; i < 4; i++) assert.equal(manifest.pictures[`games/game_${i}`], `games/game_${i}.svg`);
-  assert.equal(manifest.files.Screen, 'share/Screen.png');
-  assert.deepEqual([...files['share/Screen.png'].subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  assert.deepEqual(manifest.files, {}, 'the share card is drawn on the device, not shipped');
   assert.deepEqual(missions, Array.from({ length: 30 }, (_, i) => `mission/m_${String(i).padStart(2, '0')}`));
 });
 

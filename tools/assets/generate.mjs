@@ -15,7 +15,6 @@ import { otherGames, otherGameSvg } from './other_games.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const committedDir = path.resolve(here, '../../web/assets');
-export const shareCardFile = 'share/Screen.png';
 
 function write(file, data) {
   fs.mkdirSync(path.dirname(file), { recursive: true });
@@ -114,9 +113,9 @@ export function generate(outDir) {
     manifest.sounds[id] = files;
   }
   if (missing.length) throw new Error(`missing committed sounds in web/assets: ${missing.join(', ')}`);
-  // Pictures the game hands out as files (the share card), by the name the game asks for.
-  if (!fs.existsSync(path.join(committedDir, shareCardFile))) throw new Error(`missing web/assets/${shareCardFile}: run tools/assets/share_card.mjs`);
-  manifest.files = { Screen: shareCardFile };
+  // Pictures the game hands out as files, by the name the game asks for. None is shipped: the
+  // share card is drawn on the device (web/src/card.js).
+  manifest.files = {};
 
   write(path.join(outDir, 'manifest.json'), JSON.stringify(manifest, null, 1) + '\n');
   return manifest;

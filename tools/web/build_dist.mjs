@@ -69,7 +69,7 @@ for (const f of fs.readdirSync(textDir).filter((n) => n.endsWith('.json') && n !
 
 const fontDir = path.join(root, 'node_modules/@fontsource/playfair-display/files');
 for (const script of ['latin', 'cyrillic'])
-  for (const weight of ['400', '700']) {
+  for (const weight of ['700']) {
     const name = `playfair-display-${script}-${weight}-normal.woff2`;
     copy(path.join(fontDir, name), path.join(outDir, 'fonts', name));
   }

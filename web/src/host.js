@@ -8,6 +8,7 @@ import { PlacementAds, TestAds, placementConfig } from './ads.js';
 import { TEXT_CODES, addTable, expectedLanguage, fetchTable, fetchText, textFile } from './texts.js';
 import { Layers } from './layers.js';
 import { Share, showNote } from './share.js';
+import { drawShareCard } from './card.js';
 import { TabGuard } from './tabs.js';
 import { splash, early, fetchCounted } from './splash.js';
 import { Back } from './back.js';
@@ -334,6 +335,8 @@ class Page {
     const share = this.share = new Share({
       report: (focused) => later(() => module.appEvent(AppEvent.focus, focused)),
       note: showNote,
+      // The share card is drawn here when the game first asks for it, from the menu's house.
+      drawn: { Screen: () => drawShareCard('assets/' + (this.manifest.pictures || {})['bg/menu']) },
     });
     // The file picker for a progress file; its text goes to the game with the number it asked with.
     const picker = document.createElement('input');
@@ -404,7 +407,7 @@ class Page {
     const { audio, share, manifest, remembered, module } = this;
     audio.prepare();  // made now, started by the first tap
     startOfflineCopy(audio.format);
-    share.prefetch(manifest.files);  // the share card: not needed for the menu
+    share.prefetch(manifest.files);  // pictures the game hands out as files: not needed for the menu
     if (remembered !== null) {
       askDecimalSeparator().then((now) => {
         if (now === remembered) return;

@@ -47,10 +47,12 @@ function embeddedFonts() {
 }
 
 export class Share {
-  // report(focused): tells the game whether the player is back in it.
-  constructor({ report, note }) {
+  // report(focused): tells the game whether the player is back in it; drawn: asset name ->
+  // function that makes its bytes on the device (the share card), for assets no file holds.
+  constructor({ report, note, drawn = {} }) {
     this.report = report;
     this.note = note;              // shows a short message over the page
+    this.drawn = drawn;
     this.files = new Map();        // path -> Blob, once written
     this.pending = new Map();      // path -> Promise of the write
     this.assets = new Map();       // asset name -> Uint8Array
@@ -66,12 +68,13 @@ export class Share {
 
   prepareAsset(name) {
     const file = this.assetFiles[name];
-    if (!file || this.assets.has(name) || this.assets.get(name) === null) return;
+    const draw = this.drawn[name];
+    if ((!file && !draw) || this.assets.has(name)) return;
     this.assets.set(name, null);  // on its way
-    fetch('assets/' + file)
+    const bytes = draw ? draw() : fetch('assets/' + file)
       .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(String(r.status)))))
-      .then((b) => this.assets.set(name, new Uint8Array(b)))
-      .catch(() => this.assets.delete(name));
+      .then((b) => new Uint8Array(b));
+    bytes.then((b) => this.assets.set(name, b)).catch(() => this.assets.delete(name));
   }
 
   readAsset(name) { return this.assets.get(name) || null; }
