@@ -1,6 +1,7 @@
 // A small static server for the built page, on this machine only. Like a static host, it sends
 // the precompressed copy (FILE.br, FILE.gz) that the request's Accept-Encoding takes.
-// Usage: node tools/serve.mjs DIR [PORT]; prints the address it listens on.
+// Usage: node tools/serve.mjs DIR [PORT]; prints the address it listens on. BH_ENCODINGS=gzip
+// makes it a host that sends only gzip copies (the default offers "br,gzip").
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -26,7 +27,8 @@ function accepted(header) {
   }
   return ok;
 }
-const encodings = [['br', '.br'], ['gzip', '.gz']];  // best first
+const offered = (process.env.BH_ENCODINGS || 'br,gzip').split(',');
+const encodings = [['br', '.br'], ['gzip', '.gz']].filter(([name]) => offered.includes(name));  // best first
 const compressible = /\.(html|js|mjs|css|json|webmanifest|svg|wasm|txt)$/;  // as the page build writes them
 
 // The file to send for a request: a precompressed copy when the client takes it, else the file.

@@ -21,11 +21,13 @@ export function chromiumPath() {
   throw new Error('no Chromium found on PATH (set CHROMIUM)');
 }
 
-// Serves a folder; resolves with { url, close }.
-export function serve(dir, port = 0) {
+// Serves a folder; resolves with { url, close }. `env` reaches the server (BH_ENCODINGS).
+export function serve(dir, port = 0, env = {}) {
   return new Promise((resolve, reject) => {
     const p = port || 18000 + Math.floor(Math.random() * 2000);
-    const child = spawn(process.execPath, [path.join(root, 'tools/serve.mjs'), dir, String(p)], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const child = spawn(process.execPath, [path.join(root, 'tools/serve.mjs'), dir, String(p)], {
+      stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, ...env },
+    });
     let out = '';
     child.stdout.on('data', (d) => {
       out += d;

@@ -39,7 +39,7 @@ async function menuInteractive(page) {
 
 test('bytes before the menu and to be offline, and exactly one sound format', async () => {
   // Before the menu: a first visit, no tap; what the page fetched before it turned to the work
-  // it does once the menu is up (the offline copy, the share card).
+  // it does once the menu is up (the offline copy, the panels built ahead).
   let context = await stage.browser.newContext({ viewport: phone, locale: 'en-US', serviceWorkers: 'block' });
   let page = await context.newPage();
   await page.goto(stage.server.url, { waitUntil: 'networkidle' });
@@ -54,40 +54,43 @@ test('bytes before the menu and to be offline, and exactly one sound format', as
   await context.close();
 
   // Fully offline: a first visit with the worker, one tap (music starts), until the worker's
-  // cache holds the whole game in this browser's sound format.
-  const { core, audio } = build();
-  context = await stage.browser.newContext({ viewport: phone, locale: 'en-US' });
-  const seen = recordTransfers(context);
-  page = await context.newPage();
-  await page.goto(stage.server.url);
-  await menuInteractive(page);
-  await page.locator('[data-node="miss_pan_open"]').click();
-  await page.waitForFunction(() => document.documentElement.dataset.music, null, { timeout: 15000 });
-  const format = await page.evaluate(() => document.querySelector('[data-node]') && (document.createElement('audio').canPlayType('audio/ogg; codecs=opus') ? 'opus' : 'm4a'));
-  const wanted = core.length + audio[format].length;
-  await page.waitForFunction(async (n) => {
-    const keys = await caches.keys();
-    if (keys.length === 0) return false;
-    return (await (await caches.open(keys[0])).keys()).length >= n;
-  }, wanted, { timeout: 30000, polling: 250 });
-  await page.waitForTimeout(300);
-  // The files kept only once used (app icons, the share card the page holds for a share) are
-  // not needed to play: counted apart.
-  const later = new Set(build().later.map((f) => '/' + f));
-  const offline = total(seen.filter((r) => !later.has(r.path)));
-  const extra = total(seen.filter((r) => later.has(r.path)));
-
-  const sounds = seen.filter((r) => /^\/assets\/(music|sfx)\//.test(r.path));
-  const formats = new Set(sounds.map((r) => path.extname(r.path)));
-  assert.deepEqual([...formats], ['.' + format], 'one sound format is fetched, page and worker together');
-  assert.ok(sounds.some((r) => r.path.startsWith('/assets/music/')), 'the music came after the tap');
-  const appIcons = seen.filter((r) => r.worker && /^\/assets\/app\/icon-\d+/.test(r.path));
-  assert.deepEqual(appIcons, [], 'app icons are not in the first precache');
-  await context.close();
+  // cache holds the whole game in this browser's sound format; from a host that sends brotli
+  // and from one that sends only gzip. The share card is drawn on the device: no file of it.
+  const offline = async (url) => {
+    const { core, audio } = build();
+    const c = await stage.browser.newContext({ viewport: phone, locale: 'en-US' });
+    const seen = recordTransfers(c);
+    const p = await c.newPage();
+    await p.goto(url);
+    await menuInteractive(p);
+    await p.locator('[data-node="miss_pan_open"]').click();
+    await p.waitForFunction(() => document.documentElement.dataset.music, null, { timeout: 15000 });
+    const format = await p.evaluate(() => (document.createElement('audio').canPlayType('audio/ogg; codecs=opus') ? 'opus' : 'm4a'));
+    const wanted = core.length + audio[format].length;
+    await p.waitForFunction(async (n) => {
+      const keys = await caches.keys();
+      if (keys.length === 0) return false;
+      return (await (await caches.open(keys[0])).keys()).length >= n;
+    }, wanted, { timeout: 30000, polling: 250 });
+    await p.waitForTimeout(300);
+    await c.close();
+    // The files kept only once used (the app icons) are not needed to play: counted apart.
+    const later = new Set(build().later.map((f) => '/' + f));
+    const sounds = seen.filter((r) => /^\/assets\/(music|sfx)\//.test(r.path));
+    assert.deepEqual([...new Set(sounds.map((r) => path.extname(r.path)))], ['.' + format], 'one sound format is fetched, page and worker together');
+    assert.ok(sounds.some((r) => r.path.startsWith('/assets/music/')), 'the music came after the tap');
+    assert.deepEqual(seen.filter((r) => r.worker && /^\/assets\/app\/icon-\d+/.test(r.path)), [], 'app icons are not in the first precache');
+    return { format, bytes: total(seen.filter((r) => !later.has(r.path))), extra: total(seen.filter((r) => later.has(r.path))) };
+  };
+  const brotli = await offline(stage.server.url);
+  const gzipHost = await serve(dist, 0, { BH_ENCODINGS: 'gzip' });
+  const gzip = await offline(gzipHost.url);
+  gzipHost.close();
 
   console.log(`before the menu is usable: ${KiB(beforeMenu)} KiB compressed in ${menuFiles} files (target <= 250 KiB)`);
-  console.log(`the whole game offline (${format}): ${KiB(offline)} KiB compressed (target <= 1024 KiB); `
-    + `the share card besides: ${KiB(extra)} KiB`);
+  console.log(`the whole game offline (${brotli.format}), the share card counted (drawn on the device: no bytes): `
+    + `${KiB(brotli.bytes)} KiB from a brotli host, ${KiB(gzip.bytes)} KiB from a gzip-only host (target <= 1024 KiB from either); `
+    + `app icons besides: ${KiB(brotli.extra)} KiB`);
 });
 
 // A phone on a slow network, as Chromium's DevTools calls it "Slow 4G": 1.44 Mbit/s down,

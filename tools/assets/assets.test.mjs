@@ -6,7 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { spawnSync } from 'node:child_process';
 import { Resvg } from '@resvg/resvg-js';
-import { generate, committedDir, SPRITE } from './generate.mjs';
+import { generate, committedDir, SPRITE, PART_PREFIX } from './generate.mjs';
 import { icons, drawnIcons, missions, badges, music, sfx } from './catalog.mjs';
 import { headerText, headerPath } from './asset_list.mjs';
 import { loudness, probeSeconds } from './audio.mjs';
@@ -61,9 +61,12 @@ const render = (id, width) => new Resvg(files[manifest.pictures[id]].toString('u
 function portraitThumbs() {
   const svg = files[SPRITE].toString('utf8');
   const symbols = [...svg.matchAll(/<symbol id="([^"]+)" viewBox="0 0 (\d+) \2"([^>]*)>([\s\S]*?)<\/symbol>/g)];
+  const parts = svg.match(/^<svg[^>]*>(<defs>[\s\S]*?<\/defs>)?/)[1] || '';  // the shapes portraits share
+  assert.ok(parts.length > 0, 'shared shapes are written once');
   const thumbs = new Map();
   for (const [, name, size, attrs, inner] of symbols) {
-    const one = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${size} ${size}"${attrs}>${inner}</svg>`;
+    const one = `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 ${size} ${size}"${attrs}>`
+      + `${parts}${inner}</svg>`;
     const r = new Resvg(one, { fitTo: { mode: 'width', value: 64 } }).render();
     assert.equal(manifest.pictures[`portrait/${name}`], `${SPRITE}#${name}`);
     thumbs.set(`portrait/${name}`, r.pixels);
@@ -78,7 +81,8 @@ test('every picture parses, icons carry a baked light fill, portraits are 24+ a 
     if (!file.includes('#')) new Resvg(svg, { fitTo: { mode: 'width', value: 64 } }).render();
   }
   const thumbs = portraitThumbs();
-  assert.ok(!/\bid="(?![a-z]+_\d\d)/.test(files[SPRITE].toString('utf8')), 'every id in the portrait file is one portrait\'s');
+  const foreign = new RegExp(`\\bid="(?![a-z]+_\\d\\d|${PART_PREFIX}\\d)`);
+  assert.ok(!foreign.test(files[SPRITE].toString('utf8')), 'every id in the portrait file is one portrait\'s or a shared shape\'s');
   for (const g of ['man', 'woman']) {
     for (let i = 0; i < 24; i++) assert.ok(thumbs.has(`portrait/${g}_${String(i).padStart(2, '0')}`));
   }

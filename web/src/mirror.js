@@ -59,6 +59,7 @@ export class Mirror {
         default: break;
       }
     }
+    this.showPictures(true);
     this.showPicturesSoon();
     this.announce();
     return batch.length;
@@ -73,22 +74,25 @@ export class Mirror {
 
   // A picture gets its source once nothing above it is hidden: each source set costs the page a
   // request, even one the cache answers, and the pictures of a hidden panel may never be looked
-  // at. The sources are set in the next animation frame, before it is painted: a picture the
-  // cache holds is made ready there and then (an SVG one costs a tenth of a millisecond or
-  // more), which the batch need not wait for.
+  // at. Symbols (the portraits) are drawn with the batch; image files get their sources in the
+  // next animation frame, before it is painted: a file the cache holds is made ready where its
+  // source is set (an SVG one costs a tenth of a millisecond or more), which the batch need not
+  // wait for.
   showPicturesSoon() {
     if (this.picturesQueued || this.waiting.size === 0) return;
     this.picturesQueued = true;
     requestAnimationFrame(() => {
       this.picturesQueued = false;
-      this.showPictures();
+      this.showPictures(false);
     });
   }
 
-  showPictures() {
+  showPictures(symbolsOnly) {
     for (const node of this.waiting) {
       if (!node.el.isConnected) {
         if (!this.nodes.has(Number(node.el.dataset.id))) this.waiting.delete(node);  // one put aside waits on
+      } else if (symbolsOnly && !node.symbol) {
+        continue;
       } else if (!node.el.closest('[hidden]')) {
         if (node.symbol) this.sheets.draw(node);
         else node.img.src = node.picture;
