@@ -54,10 +54,11 @@ async function main() {
       const gainDb = TARGET_LUFS - before.lufs;
       if (before.truePeak + gainDb > -1) throw new Error(`${name}: would clip at ${TARGET_LUFS} LUFS`);
       const base = path.join(outDir, name);
-      // A browser caches one format: about 20 kbps keeps the three tracks near 500 KB, half of
-      // the whole game offline. Opus keeps the reverb's stereo; AAC goes mono at 24 kHz, where
-      // 18 kbps holds what 20 kbps held at 48 kHz and the AAC game stays under 1 MB offline.
-      encode(wav, base, { opusChannels: 2, opusRate: '20k', aacChannels: 1, aacRate: '18k', aacSampleRate: 24000, gainDb, constrained: true });
+      // A browser caches one format: 18 kbps keeps the three tracks under 480 KB, under half of
+      // the whole game offline, so that even a host that only gzips the rest sends it in under
+      // 1 MiB. Opus keeps the reverb's stereo; AAC goes mono at 24 kHz, where 18 kbps holds what
+      // 20 kbps held at 48 kHz.
+      encode(wav, base, { opusChannels: 2, opusRate: '18k', aacChannels: 1, aacRate: '18k', aacSampleRate: 24000, gainDb, constrained: true });
       const after = loudness(`${base}.opus`);
       console.log(`music/${name}: ${probeSeconds(`${base}.m4a`).toFixed(2)} s, ${after.lufs} LUFS, `
         + `peak ${after.truePeak} dBTP, ${fileKB(`${base}.opus`)} KB opus, ${fileKB(`${base}.m4a`)} KB m4a, `

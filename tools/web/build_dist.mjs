@@ -1,6 +1,7 @@
 // Assembles the playable page: host files, the game module, fonts, generated assets, the offline
 // worker, precompressed copies, and a size report. Usage: node tools/web/build_dist.mjs WASM_DIR OUT_DIR
-import { execFileSync } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
+import os from 'node:os';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -114,7 +115,28 @@ for (const f of written) {
   fs.writeFileSync(path.join(outDir, f + '.br'), zlib.brotliCompressSync(data, {
     params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: data.length },
   }));
-  fs.writeFileSync(path.join(outDir, f + '.gz'), zlib.gzipSync(data, { level: 9 }));
 }
+// The gzip copies by zopfli, which writes plain gzip about 6 % smaller than zlib's best: a host
+// that sends only gzip then sends the whole game offline in under 1 MiB. zlib where it is missing.
+const zopfli = (() => {
+  try {
+    execFileSync('zopfli', ['-h'], { stdio: 'ignore' });
+    return true;
+  } catch (e) {
+    return e.status !== undefined && e.code !== 'ENOENT';
+  }
+})();
+if (!zopfli) console.log('zopfli not found: gzip copies by zlib (scripts/setup.sh installs it)');
+const lanes = Math.min(8, os.cpus().length);
+await Promise.all(Array.from({ length: lanes }, async (_, lane) => {
+  for (let i = lane; i < written.length; i += lanes) {
+    const file = path.join(outDir, written[i]);
+    if (!zopfli) {
+      fs.writeFileSync(file + '.gz', zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
+      continue;
+    }
+    await new Promise((resolve, reject) => execFile('zopfli', ['--i5', '--gzip', file], (err) => (err ? reject(err) : resolve())));
+  }
+}));
 console.log(`page assembled in ${path.relative(root, outDir)} (${files.length + 1} files, ${written.length} compressed, version ${version})`);
 sizeReport(outDir, { core, audio, later, wasmDir });
