@@ -164,7 +164,7 @@ bool Keep_readable_members(std::string_view in, std::string& out) {
         const std::size_t end = member_end(in, i);
         const std::string_view member = in.substr(i, end - i);
         alone.assign("{").append(member).append("}");
-        if (nlohmann::json::accept(alone)) {
+        if (nlohmann::ordered_json::accept(alone)) {
             if (!first) out += ',';
             out.append(member);
             first = false;

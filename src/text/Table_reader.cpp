@@ -4,8 +4,9 @@
 
 namespace {
 // The JSON library's event reader checks the text (strings, escapes, UTF-8, nesting kept off
-// the call stack); this follows the shape: tables at the first level, rows at the second.
-class Table_events final : public nlohmann::json_sax<nlohmann::json> {
+// the call stack); this follows the shape: tables at the first level, rows at the second. It is
+// the record's JSON type (ordered), so that the page's build holds the library once.
+class Table_events final : public nlohmann::json_sax<nlohmann::ordered_json> {
 public:
     explicit Table_events(const Table_reader::Handler& handler) : handler_(handler) {}
 
@@ -57,5 +58,5 @@ private:
 
 bool Table_reader::Read(std::string_view json, const Handler& handler) {
     Table_events events(handler);
-    return nlohmann::json::sax_parse(json.begin(), json.end(), &events);
+    return nlohmann::ordered_json::sax_parse(json.begin(), json.end(), &events);
 }
