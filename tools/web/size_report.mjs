@@ -152,6 +152,6 @@ export function sizeReport(outDir, { core, audio, later = [], wasmDir }) {
     console.log(`offline in ${format}: ${kb(total).trim()} KiB on the wire (target 1024 KiB)`);
   }
   const laterWire = later.reduce((n, f) => n + wireSize(outDir, f), 0);
-  console.log(`cached when first used (app icons, share card): ${kb(laterWire).trim()} KiB`);
+  console.log(`cached when first used (app icons): ${kb(laterWire).trim()} KiB`);
   wasmReport(wasmDir);
 }
