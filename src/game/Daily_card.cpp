@@ -1,5 +1,7 @@
 #include "game/Daily_card.h"
 
+#include <algorithm>
+
 #include "game/Data.h"
 #include "game/Save.h"
 #include "text/Txt.h"
@@ -26,12 +28,24 @@ std::string Verdict_text(int day, const std::optional<Entry>& e, bool brief) {
     return Txt::Format(Txt::house[96], {std::to_string(e->game_day), std::to_string(Day_limit(day))});
 }
 
-std::string Spoken(int day, const std::optional<Entry>& e, int today) {
+std::string Spoken(int day, const std::optional<Entry>& e, int today, int first) {
     const std::string date = Date_text(day);
-    if (!e) return Txt::Format(Txt::house[day >= today ? 103 : 102], {date});
+    if (!e) return Txt::Format(Txt::house[day >= today ? 103 : day < first ? 125 : 102], {date});
     if (e->rezult == begun) return Txt::Format(Txt::house[104], {date});
     if (e->rezult == lost) return Txt::Format(Txt::house[101], {date});
     return Txt::Format(Txt::house[100], {date, std::to_string(e->rezult)});
+}
+
+std::array<std::string, 7> Weekday_initials() {
+    std::array<std::string, 7> out;
+    const std::string_view all = Txt::house[120];  // seven names, a blank between each
+    std::size_t i = 0, at = 0;
+    while (i < out.size() && at < all.size()) {
+        const std::size_t end = std::min(all.find(' ', at), all.size());
+        if (end > at) out[i++] = std::string(all.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
 }
 
 std::string Streak_word() {
@@ -77,24 +91,34 @@ void Daily_card::Fill(const Save& s, int day, int today, const std::optional<dai
     if (best_txt) best_txt->set_text(Txt::Format(Txt::house[98], {std::to_string(daily::Best_streak(s))}));
 
     // Oldest first, ending today; the gaps put the first day under its weekday.
+    const std::array<std::string, 7> initials = daily::Weekday_initials();
+    for (std::size_t i = 0; i < weekdays.size(); ++i)
+        if (weekdays[i]) weekdays[i]->set_text(initials[i]);
     const int first = today - (days_shown - 1);
     const int lead = daily::Weekday(first);
     for (std::size_t i = 0; i < gaps.size(); ++i) gaps[i]->set_active(int(i) < lead);
+    // Days before the player's first case of the day were not missed, as the streak has it: it
+    // runs from the first solved date on.
+    const std::vector<daily::Entry> all = daily::Entries(s);
+    int began = all.empty() ? today : all.front().day;
+    if (shown) began = std::min(began, day);
     for (int i = 0; i < days_shown; ++i) {
         const int d = first + i;
         const Cell& c = cells[std::size_t(i)];
         if (!c.cell) continue;
         const std::optional<daily::Entry> at = d < daily::first_day ? std::nullopt : daily::Find(s, d);
         if (c.num) c.num->set_text(std::to_string(daily::Date_of(d).day));
-        // The picture says which; the page draws each kind in its own colour.
-        const char* picture = "icon/note_0";  // missed
-        if (!at && d >= today) picture = "icon/unknown";
-        else if (at && at->rezult == daily::begun) picture = "icon/unknown";
-        else if (at && at->rezult == daily::lost) picture = "icon/killer";
-        else if (at && at->rezult >= 1) picture = "icon/star";
+        const bool before = !at && d < began && d < today;
+        Mark mark = missed;
+        if (!at && d >= today) mark = open;
+        else if (at && at->rezult == daily::begun) mark = open;
+        else if (at && at->rezult == daily::lost) mark = lost;
+        else if (at && at->rezult >= 1) mark = solved;
         if (c.mark) {
-            c.mark->set_picture(picture);
-            c.mark->set_label(daily::Spoken(d, at, today));
+            c.mark->set_picture(mark.picture);
+            // A day before the first is drawn with no mark, and keeps its spoken name.
+            c.mark->set_image_color(before ? Color{255, 255, 255, 0} : colors::white);
+            c.mark->set_label(daily::Spoken(d, at, today, began));
         }
         const int n = at && at->rezult >= 1 ? at->rezult : 0;
         for (std::size_t k = 0; k < c.pips.size(); ++k)

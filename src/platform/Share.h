@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Node.h"
+
 // What the player is told where there is no share sheet and the picture is saved and the text
 // copied instead: one note for each outcome, so that none claims what did not happen.
 struct Share_notes {
@@ -29,8 +31,9 @@ public:
     virtual std::string read_asset(std::string_view name) = 0;  // bytes; empty when there is no such picture
     virtual bool write_file(std::string_view path, std::string_view bytes) = 0;  // replaces a file of that name
     // Draws the screen as it is into a PNG file at `path`; the file may be written a little later,
-    // and a share of that path waits for it.
-    virtual void capture_screen(std::string_view path, int scale) = 0;
+    // and a share of that path waits for it. With a `subject`, only that widget and what it holds
+    // are drawn, on the background it lies on: a card shared without the controls around it.
+    virtual void capture_screen(std::string_view path, int scale, const Node* subject) = 0;
     // Gets a stored picture ready to be read at once, before the tap that shares it.
     virtual void prepare_asset(std::string_view /*name*/) {}
     // Hands the post to the sheet. A browser opens its sheet, or writes the clipboard, only
@@ -49,7 +52,7 @@ class No_share_sheet : public Share_sheet {
 public:
     std::string read_asset(std::string_view) override { return {}; }
     bool write_file(std::string_view, std::string_view) override { return false; }
-    void capture_screen(std::string_view, int) override {}
+    void capture_screen(std::string_view, int, const Node*) override {}
     void share(const Share_post&) override {}
 };
 
@@ -64,8 +67,8 @@ public:
         writes.push_back({std::string(path), std::string(bytes)});
         return true;
     }
-    void capture_screen(std::string_view path, int scale) override {
-        captures.push_back(std::string(path) + " x" + std::to_string(scale));
+    void capture_screen(std::string_view path, int scale, const Node* subject) override {
+        captures.push_back(std::string(path) + " x" + std::to_string(scale) + (subject ? " of " + subject->name() : ""));
     }
     void prepare_asset(std::string_view name) override { prepared.push_back(std::string(name)); }
     void share(const Share_post& post) override { shares.push_back(post); }

@@ -25,6 +25,7 @@ Daily_card& build_daily_card(Node& parent, Color deact) {
     card.best_txt = &label(streaks, "daily_card_best");
     house_label(box, "daily_cal_title", 99);
     Node& cal = panel(box, "daily_cal");
+    for (Node*& w : card.weekdays) w = &label(cal, "daily_cal_wd");
     for (int i = 0; i < 6; ++i) card.gaps.push_back(&panel(cal, "daily_cal_gap"));
     for (int i = 0; i < Daily_card::days_shown; ++i) {
         Daily_card::Cell& c = card.cells[std::size_t(i)];
@@ -33,6 +34,13 @@ Daily_card& build_daily_card(Node& parent, Color deact) {
         c.mark = &image(*c.cell, "daily_cal_mark");
         Node& pips = panel(*c.cell, "daily_cal_pips");
         for (std::size_t k = 0; k < c.pips.size(); ++k) c.pips[k] = &image(pips, "daily_cal_pip", "icon/star");
+    }
+    // What the marks mean; the marks have no names here, their words say it.
+    Node& legend = panel(box, "daily_key");
+    for (const Daily_card::Mark& m : Daily_card::legend) {
+        Node& item = panel(legend, "daily_key_item");
+        image(item, "daily_key_mark", m.picture);
+        house_label(item, "daily_key_txt", m.row);
     }
     return card;
 }

@@ -1,5 +1,6 @@
 // The game scene "Game": one investigation. Composition only: which widgets exist, their
 // numbers, and which control calls which operation.
+#include "game/Daily_card.h"
 #include "game/Data.h"
 #include "base/Settings.h"
 #include "investigation/Case_file.h"
@@ -377,6 +378,7 @@ void result_window(Node& screen, Inter& inter) {
         inter.daily_share_card = &build_daily_card(box, inter.data ? inter.data->deact : Color{110, 104, 96, 255});
         Node& share = named(icon_button(box, "daily_share", "icon/share", {}), Txt::loc_plus, 3);
         ShareScreen& screen_share = share.scene().add<ShareScreen>(share);
+        screen_share.picture = &inter.daily_share_card->node();  // the card alone: no close or share control
         share.on_press([&screen_share, &inter] {
             screen_share.shareMessage = inter.Case_invitation();
             screen_share.OnShareButtonClick();

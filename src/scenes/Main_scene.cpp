@@ -79,10 +79,11 @@ void daily_window(Node& canvas, Main_screen& ms, Data& d) {
         ms.daily_note = &label(box, "daily_note");
         Node& row = panel(box, "daily_row");
         ms.daily_play_btn = &button(row, "daily_play", [&ms] { ms.Daily_play(); }, part_text);
-        // The card as it stands (made when the control shows), with a text that says nothing of
-        // who did it.
+        // The card as it stands (made when the control shows), without the panel's controls, with
+        // a text that says nothing of who did it.
         Node& share = named(icon_button(row, "daily_share", "icon/share", {}), Txt::loc_plus, 3);
         ShareScreen& screen_share = share.scene().add<ShareScreen>(share);
+        screen_share.picture = &ms.daily_card->node();
         share.on_press([&screen_share, &ms] {
             screen_share.shareMessage = ms.Daily_share_text();
             screen_share.OnShareButtonClick();

@@ -43,7 +43,7 @@ Routine ShareScreen::Capture() {
     if (isProcessing || captured) co_return;  // a tap came first and made it
     if (!node().shown()) co_return;           // hidden meanwhile: its next showing makes it
     screenshotName = "Screen.png";
-    engine().share().capture_screen(path_join(engine().app().data_folder(), screenshotName), 1);
+    engine().share().capture_screen(path_join(engine().app().data_folder(), screenshotName), 1, picture);
     captured = true;
 }
 
@@ -51,7 +51,7 @@ Routine ShareScreen::ShareScreenshotInAnroid() {
     isProcessing = true;
     const std::string path = path_join(engine().app().data_folder(), screenshotName);
     Share_sheet& sheet = engine().share();
-    if (!captured) sheet.capture_screen(path, 1);  // a tap before the picture was made: the share waits for it
+    if (!captured) sheet.capture_screen(path, 1, picture);  // a tap before the picture was made: the share waits for it
     captured = true;
     sheet.share({path, shareSubject, shareMessage, share_sheet_title, Saved_notes()});
     co_await wait_until([this] { return isFocus; });

@@ -14,6 +14,7 @@ public:
     std::string shareMessage;
     bool isProcessing = false;
     std::string screenshotName;
+    const Node* picture = nullptr;  // what the picture shows: the whole screen when none
 
     // The fixed texts: each message invites to another of the studio's games and ends with its link.
     static constexpr const char* subject = "Blackthorn House";
@@ -22,7 +23,7 @@ public:
     void OnShareButtonClick();
     void ShareScreenshot();
     Routine ShareScreenshotInAnroid();
-    Routine Capture();  // the screen as it is drawn, into the file the next share sends
+    Routine Capture();  // the screen (or `picture`) as it is drawn, into the file the next share sends
     void awake() override;  // takes the focus as the platform last reported it
     void on_shown() override;  // the picture is made when the button shows, before any tap
     void on_app_focus(bool focused) override { isFocus = focused; }

@@ -177,8 +177,8 @@ test('the streak grows over three dates in a row and breaks after a missed one',
   await node(page, 'daily_btn').click();
   assert.equal(await text(page, 'daily_card_streak_txt'), 'Streak: 0');
   assert.equal(await text(page, 'daily_card_best'), 'Best streak: 3');
-  const marks = await page.$$eval('[data-node^="daily_cal_day["] [data-node="daily_cal_mark"] img', (imgs) => imgs.slice(-5).map((i) => i.alt));
-  assert.deepEqual(marks, ['2025-03-17: solved, 3 of 3 stars', '2025-03-18: solved, 3 of 3 stars',
+  const marks = await page.$$eval('[data-node^="daily_cal_day["] [data-node="daily_cal_mark"] img', (imgs) => imgs.slice(-6).map((i) => i.alt));
+  assert.deepEqual(marks, ['2025-03-16: before your first case of the day', '2025-03-17: solved, 3 of 3 stars', '2025-03-18: solved, 3 of 3 stars',
     '2025-03-19: solved, 3 of 3 stars', '2025-03-20: missed', '2025-03-21: not played yet']);
   await context.close();
 });
@@ -195,6 +195,22 @@ async function catchShares(context) {
     };
     navigator.canShare = () => true;
   });
+}
+
+// A shared picture's size in pixels, read from its PNG header.
+function pictureSize(dataUrl) {
+  const png = Buffer.from(dataUrl.slice(dataUrl.indexOf(',') + 1), 'base64');
+  return { width: png.readUInt32BE(16), height: png.readUInt32BE(20) };
+}
+
+// The picture a friend receives is the card alone with a margin of its ground: none of the
+// window's controls (its close, its share, the panel's play) lie on it.
+async function assertCardPicture(page, share, windowName) {
+  const card = await page.locator(`[data-node="${windowName}"] [data-node="daily_card"]`).evaluate((el) => {
+    const r = el.getBoundingClientRect();
+    return { width: Math.ceil(r.width) + 32, height: Math.ceil(r.height) + 32 };
+  });
+  assert.deepEqual(pictureSize(share.picture), card, 'the card and its margin, nothing around it');
 }
 
 // The shared text as a messenger would show it, with the picture, for a person to look at.
@@ -242,6 +258,7 @@ for (const [lang, expected] of [['en', { title: 'Case of the day', verdict: 'Sol
       assert.match(lines[3], /\?case=D20250317-[0-9A-Z]{5}$/);
       for (const n of names) assert.ok(!share.text.includes(n), `${n} is not in the text`);
       assert.ok(share.picture.startsWith('data:image/png'), 'the card is the picture');
+      await assertCardPicture(page, share, 'daily_share_pan');
       await shot(page, `daily_${lang}_${size}_shared_card`);
       await showShared(context, share, `daily_${lang}_${size}_shared_text`, viewport);
       await node(page, 'daily_share_close').click();
@@ -256,6 +273,10 @@ for (const [lang, expected] of [['en', { title: 'Case of the day', verdict: 'Sol
       // Its accessible names come from the tables.
       const label = await page.$eval('[data-node="daily_cal_day[29]"] [data-node="daily_cal_mark"] img', (i) => i.alt);
       assert.ok(label.length > 12 && !label.includes('undefined'), label);
+      // Shared from the panel: the card again, without the panel's controls.
+      await node(page, 'daily_share').click();
+      await page.waitForFunction(() => window.__shares.length === 2, null, { timeout: 10000 });
+      await assertCardPicture(page, (await page.evaluate(() => window.__shares))[1], 'daily_pan');
       assert.deepEqual(errors, []);
       await context.close();
     }
@@ -287,4 +308,87 @@ test('a shared link opens the date as a challenge for a friend on another day', 
   await leave(friend.page);
   assert.deepEqual((await stored(friend.page)).daily_date, [], 'the friend\'s calendar is theirs');
   await friend.context.close();
+});
+
+// What a player would see as wrong in a window: a text wider than its label, a widget out of the
+// window's box or cut off by the window, two texts or controls lying over each other, a window
+// taller than the screen.
+function misfits(boxName) {
+  const box = document.querySelector(`[data-node="${boxName}"]`);
+  const found = [];
+  const frame = box.getBoundingClientRect();
+  if (frame.bottom > innerHeight + 1 || frame.top < -1) found.push(`${boxName} out of the screen`);
+  if (box.scrollHeight > box.clientHeight + 1) found.push(`${boxName} scrolls: ${box.scrollHeight} px in ${box.clientHeight} px`);
+  const shown = (el) => !el.closest('[hidden]') && el.getBoundingClientRect().width > 0;
+  const parts = [...box.querySelectorAll('.tx, .btn, [data-node="daily_key_mark"], [data-node^="daily_cal_day["]')].filter(shown);
+  const name = (el) => el.closest('[data-node]').dataset.node + (el.classList.contains('tx') ? ` "${el.textContent}"` : '');
+  for (const el of parts) {
+    const r = el.getBoundingClientRect();
+    if (r.left < frame.left - 1 || r.right > frame.right + 1 || r.top < frame.top - 1 || r.bottom > frame.bottom + 1) found.push(`${name(el)} out of ${boxName}`);
+    if (el.classList.contains('tx') && el.scrollWidth > el.parentElement.clientWidth + 1) found.push(`${name(el)} wider than its label`);
+  }
+  // Leaves only (a control holds its own texts), a text by its label's box: a script's glyph
+  // boxes reach beyond the line. A date tucked a few pixels under its title is meant.
+  const leaves = parts.filter((el) => !parts.some((o) => o !== el && el.contains(o)) && !parts.some((o) => o !== el && o.contains(el) && o.classList.contains('btn')));
+  const rect = (el) => (el.classList.contains('tx') ? el.parentElement : el).getBoundingClientRect();
+  for (let i = 0; i < leaves.length; i++) {
+    for (let j = i + 1; j < leaves.length; j++) {
+      const a = rect(leaves[i]), b = rect(leaves[j]);
+      const x = Math.min(a.right, b.right) - Math.max(a.left, b.left), y = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+      if (x > 4 && y > 4) found.push(`${name(leaves[i])} over ${name(leaves[j])}`);
+    }
+  }
+  return found;
+}
+
+// A record with some history: solved days, a lost one, a missed one, and the days before the
+// first case of the day.
+const history = {
+  daily_date: [20250305, 20250306, 20250308, 20250309, 20250310, 20250311, 20250312, 20250313, 20250314, 20250315, 20250316],
+  daily_rezult: [2, 0, 3, 1, 3, 3, 2, 3, 3, 3, 3],
+  daily_day: [3, 5, 1, 4, 2, 1, 3, 2, 2, 1, 1],
+};
+const sizes = [['360', { width: 360, height: 740 }], ['390', phone], ['landscape', { width: 844, height: 390 }], ['desktop', desktop]];
+
+test('the panel and the shared card fit at phone, landscape and desktop sizes in four languages', async () => {
+  const all = [];
+  for (const lang of ['en', 'de', 'ar', 'jp']) {
+    const context = await stage.browser.newContext({ viewport: phone, timezoneId: 'Europe/Berlin', reducedMotion: 'reduce' });
+    await setDate(context, '2025-03-17');
+    await context.addInitScript(([l, h]) => {
+      if (localStorage.getItem('Land') !== null) return;
+      localStorage.setItem('Land', l);
+      localStorage.setItem('Guide', '1');
+      localStorage.setItem('Save', JSON.stringify({ miss_rezult: Array(30).fill(0), skill_eff: [1, 1, 1, 1, 1], medal: 5000,
+        start_message: true, ...h }));
+    }, [lang, history]);
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(stage.server.url);
+    await node(page, 'daily_btn').click();
+    await node(page, 'daily_pan').waitFor();
+    for (const [size, viewport] of sizes) {
+      await page.setViewportSize(viewport);
+      await page.evaluate(() => document.fonts.ready);
+      await page.waitForTimeout(100);
+      await shot(page, `daily_fit_${lang}_${size}_panel`);
+      for (const f of await page.evaluate(misfits, 'daily_box')) all.push(`${lang} ${size} panel: ${f}`);
+    }
+    await page.setViewportSize(phone);
+    await node(page, 'daily_play').click();
+    await page.locator('[data-node="detect_win"]').first().waitFor();
+    await solve(page);
+    await node(page, 'rez_win_daily_share').click();
+    await node(page, 'daily_share_pan').waitFor();
+    for (const [size, viewport] of sizes) {
+      await page.setViewportSize(viewport);
+      await page.waitForTimeout(100);
+      await shot(page, `daily_fit_${lang}_${size}_card`);
+      for (const f of await page.evaluate(misfits, 'daily_share_box')) all.push(`${lang} ${size} card: ${f}`);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+  assert.deepEqual(all, []);
 });

@@ -280,6 +280,46 @@ async function playWholeGame(e, url, check) {
     assert.ok(JSON.parse(after).medal > 0, 'medals earned');
   });
 
+  await check('the case of the day\'s card is shared alone, without its close, play or share control', async () => {
+    // Today's case decided in the record, as after its game: written from another page of the
+    // same origin, since the game writes its own record as it is left.
+    await e.goto(url + 'no-such-page');
+    await e.run(() => {
+      const d = new Date();
+      const save = JSON.parse(localStorage.getItem('Save'));
+      Object.assign(save, { daily_date: [d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate()], daily_rezult: [3], daily_day: [2] });
+      localStorage.setItem('Save', JSON.stringify(save));
+      return true;
+    });
+    await e.goto(url + '?seed=5');
+    await e.waitForDrawn(N('daily_btn'), 20000);
+    await e.click(N('daily_btn'));
+    await e.waitForDrawn(N('daily_share'));
+    // The sheet stood in for, so that every engine hands over the picture it made.
+    await e.run(() => {
+      window.bhShared = null;
+      navigator.canShare = () => true;
+      navigator.share = (data) => new Promise((done) => {
+        const f = new FileReader();
+        f.onload = () => { window.bhShared = f.result; done(); };
+        f.readAsDataURL(data.files[0]);
+      });
+      return true;
+    });
+    await e.click(N('daily_share'));
+    await e.waitFor(() => Boolean(window.bhShared), null, { timeout: 15000, what: 'the shared picture' });
+    const { picture: data, card } = await e.run(() => {
+      const r = document.querySelector('[data-node="daily_pan"] [data-node="daily_card"]').getBoundingClientRect();
+      const ratio = Math.min(window.devicePixelRatio || 1, 3);
+      return { picture: window.bhShared, card: { width: (Math.ceil(r.width) + 32) * ratio, height: (Math.ceil(r.height) + 32) * ratio } };
+    });
+    const png = Buffer.from(data.slice(data.indexOf(',') + 1), 'base64');
+    fs.mkdirSync(shots, { recursive: true });
+    fs.writeFileSync(path.join(shots, `engines-daily-card-${e.name}.png`), png);
+    assert.deepEqual({ width: png.readUInt32BE(16), height: png.readUInt32BE(20) }, card, 'the card and its margin, nothing around it');
+    await e.click(N('daily_close'));
+  });
+
   await check('a second tab is told the game plays in the first', async () => {
     const other = await e.newTab(url);
     await other.waitForDrawn(N('tab_elsewhere'), 20000);

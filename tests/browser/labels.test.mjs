@@ -69,6 +69,7 @@ async function visit(land) {
     ['land_btn_open', 'land_pan', 'land_close'], ['rules_btn', 'wiki_pan', 'wiki_close'],
     ['pl_game_btn', 'shop_pan', 'shop_pan_close'], ['up_skill_open', 'up_skill_pan', 'up_skill_close'],
     ['convert_open', 'convert_pan', 'convert_close'], ['miss_pan_open', 'miss_pan', 'miss_pan_close'],
+    ['daily_btn', 'daily_pan', 'daily_close'],
   ]) {
     await node(page, openIt).click();
     await page.locator(`[data-node="${win}"]:visible`).first().waitFor();

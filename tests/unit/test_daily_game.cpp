@@ -294,13 +294,34 @@ TEST(Daily_game, TheStreakGrowsOverThreeDatesAndBreaksAfterAMissedOne) {
     p.h->press("daily_btn");
     EXPECT_EQ(p.h->text("daily_card_streak_txt"), "Streak: 0");
     EXPECT_EQ(p.h->text("daily_card_best"), "Best streak: 3");
-    // The calendar: the last cell is today, the one before it the day missed.
-    EXPECT_EQ(p.h->get("daily_cal_day[29]", "daily_cal_mark").label(), "2025-03-21: not played yet");
-    EXPECT_EQ(p.h->get("daily_cal_day[28]", "daily_cal_mark").label(), "2025-03-20: missed");
-    EXPECT_EQ(p.h->get("daily_cal_day[27]", "daily_cal_mark").label(), "2025-03-19: solved, 3 of 3 stars");
-    EXPECT_EQ(p.h->get("daily_cal_day[27]", "daily_cal_mark").picture(), "icon/star");
-    EXPECT_EQ(p.h->get("daily_cal_day[28]", "daily_cal_mark").picture(), "icon/note_0");
+    // The calendar: the last cell is today, the one before it the day missed; the days before
+    // the first case of the day were not missed, and break no streak.
+    struct Cell {
+        int i;
+        const char* label;
+        const char* picture;
+        bool drawn;
+    };
+    for (const Cell& c : std::vector<Cell>{{29, "2025-03-21: not played yet", "icon/unknown", true},
+                                           {28, "2025-03-20: missed", "icon/note_0", true},
+                                           {27, "2025-03-19: solved, 3 of 3 stars", "icon/star", true},
+                                           {25, "2025-03-17: solved, 3 of 3 stars", "icon/star", true},
+                                           {24, "2025-03-16: before your first case of the day", "icon/note_0", false},
+                                           {0, "2025-02-20: before your first case of the day", "icon/note_0", false}}) {
+        const Node& mark = p.h->get("daily_cal_day[" + std::to_string(c.i) + "]", "daily_cal_mark");
+        EXPECT_EQ(mark.label(), c.label) << c.i;
+        EXPECT_EQ(mark.picture(), c.picture) << c.i;
+        EXPECT_EQ(mark.image_color().a != 0, c.drawn) << c.i;
+    }
     EXPECT_EQ(p.h->get("daily_cal_day[27]", "daily_cal_num").text(), "19");
+    // Each column under its weekday: 2025-02-20 was a Thursday.
+    std::string heads, gaps;
+    for (const Node* w : p.h->get("daily_cal").children()) {
+        if (w->name() == "daily_cal_wd") heads += w->text() + " ";
+        if (w->name() == "daily_cal_gap" && w->active()) gaps += "_";
+    }
+    EXPECT_EQ(heads, "M T W T F S S ");
+    EXPECT_EQ(gaps, "___");
     p.h->press("daily_close");
     p.Play();
     p.Win();
@@ -395,7 +416,8 @@ TEST(Daily_game, TheSharedTextTellsTheResultAndNothingOfWhoDidIt) {
     EXPECT_TRUE(p.h->shown("daily_share_pan")) << "the card is the picture, over the result window";
     EXPECT_EQ(p.h->text("daily_card_verdict"), "Solved on day 1 of 5");
     p.h->advance(1.0f);
-    EXPECT_EQ(p.h->share.captures.size(), 1u) << "made when the card shows";
+    // The card alone, without its close and share controls: the picture a friend receives.
+    EXPECT_EQ(p.h->share.captures, std::vector<std::string>{"./Screen.png x1 of daily_card"}) << "made when the card shows";
     p.h->press(p.h->get("daily_share_pan", "daily_share"));
     ASSERT_EQ(p.h->share.shares.size(), 1u);
     const std::string text = p.h->share.shares[0].message;
@@ -406,10 +428,12 @@ TEST(Daily_game, TheSharedTextTellsTheResultAndNothingOfWhoDidIt) {
     EXPECT_FALSE(p.h->shown("daily_share_pan"));
     p.Leave();
 
-    // From the menu's panel, once the day is decided.
+    // From the menu's panel, once the day is decided: the card again, without the panel's controls.
     p.h->press("daily_btn");
     p.h->press("daily_share");
     p.h->advance(1.0f);
+    ASSERT_FALSE(p.h->share.captures.empty());
+    EXPECT_EQ(p.h->share.captures.back(), "./Screen.png x1 of daily_card");
     ASSERT_EQ(p.h->share.shares.size(), 2u);
     EXPECT_EQ(p.h->share.shares[1].message, text) << "the record's verdict of the day";
 }

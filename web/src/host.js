@@ -360,7 +360,7 @@ class Page {
       },
       readAsset: (name) => share.readAsset(name),
       writeFile: (path, bytes) => share.writeFile(path, bytes),
-      captureScreen: (path, scale) => share.captureScreen(path, scale),
+      captureScreen: (path, scale, subject) => share.captureScreen(path, scale, subject),
       prepareAsset: (name) => share.prepareAsset(name),
       share: (path, subject, message, title, notes) => share.share(path, subject, message, title, notes),
       adsInitialize: (gameId, testMode) => ads.initialize(gameId, testMode),

@@ -11,6 +11,21 @@ const CAPTURE_LIBRARY = '../vendor/html-to-image.js';
 // which the library cannot load.
 const drawn = (el) => !(el instanceof HTMLElement && el.hidden) && !(el instanceof HTMLImageElement && !el.getAttribute('src'));
 
+// A widget drawn alone (a card shared without the controls around it) lies on the ground it lies
+// on in the page, the nearest background behind it, with a margin of that ground around it.
+const MARGIN = 16;
+function alone(el) {
+  const box = el.getBoundingClientRect();
+  const style = { margin: '0', padding: `${MARGIN}px`, boxSizing: 'border-box' };
+  for (let e = el; e; e = e.parentElement) {
+    const s = getComputedStyle(e);
+    if (s.backgroundImage === 'none' && s.backgroundColor === 'rgba(0, 0, 0, 0)') continue;
+    Object.assign(style, { backgroundColor: s.backgroundColor, backgroundImage: s.backgroundImage });
+    break;
+  }
+  return { width: Math.ceil(box.width) + 2 * MARGIN, height: Math.ceil(box.height) + 2 * MARGIN, style };
+}
+
 const fileName = (path) => path.split('/').filter(Boolean).pop() || 'picture.png';
 
 const dataUrl = (blob) => new Promise((resolve, reject) => {
@@ -88,12 +103,13 @@ export class Share {
     return true;
   }
 
-  // The screen as it is drawn, once the windows have finished fading in. Until the game leaves
-  // this screen, the picture is made again whenever what it shows changes (a video's reward on
-  // the result, say), so that a tap always shares what the player sees.
-  captureScreen(path, scale) {
-    this.live = { path, scale, scene: document.body.dataset.scene };
-    this.capture(path, scale);
+  // The screen as it is drawn, once the windows have finished fading in; with a subject (a node's
+  // id, -1 for none), only that widget. Until the game leaves this screen, the picture is made
+  // again whenever what it shows changes (a video's reward on the result, say), so that a tap
+  // always shares what the player sees.
+  captureScreen(path, scale, subject = -1) {
+    this.live = { path, scale, subject, scene: document.body.dataset.scene };
+    this.capture(path, scale, subject);
     if (this.watcher) return;
     const target = document.getElementById('app') || document.body;
     this.watcher = new MutationObserver(() => {
@@ -103,19 +119,23 @@ export class Share {
         return;
       }
       clearTimeout(this.again);
-      this.again = setTimeout(() => { if (this.live) this.capture(this.live.path, this.live.scale); }, 400);
+      this.again = setTimeout(() => { if (this.live) this.capture(this.live.path, this.live.scale, this.live.subject); }, 400);
     });
     this.watcher.observe(target, { subtree: true, childList: true, characterData: true, attributes: true });
   }
 
-  capture(path, scale) {
-    const target = document.getElementById('app') || document.body;
+  capture(path, scale, subject = -1) {
+    const screen = document.getElementById('app') || document.body;
+    const widget = subject >= 0 ? screen.querySelector(`[data-id="${subject}"]`) : null;
+    const target = widget || screen;
+    // The screen's own resolution: a phone's device pixels, not its layout's.
+    const pixelRatio = scale * Math.min(window.devicePixelRatio || 1, 3);
     const fades = () => Promise.all(document.getAnimations().filter((a) => a.animationName === 'win-open' || a.animationName === 'app-arrive')
       .map((a) => a.finished.catch(() => {})));
     const blob = fades()
       .then(() => import(CAPTURE_LIBRARY))
       .then(embeddedFonts)
-      .then((fontEmbedCSS) => globalThis.htmlToImage.toBlob(target, { pixelRatio: scale, filter: drawn, fontEmbedCSS }))
+      .then((fontEmbedCSS) => globalThis.htmlToImage.toBlob(target, { pixelRatio, filter: drawn, fontEmbedCSS, ...(widget ? alone(widget) : {}) }))
       .then((b) => b || Promise.reject(new Error('nothing was drawn')));
     const done = blob.then(async (b) => {
       if (this.pending.get(path) === done) this.pending.delete(path);

@@ -114,8 +114,8 @@ public:
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
         return host().call<bool>("writeFile", std::string(path), val(emscripten::typed_memory_view(bytes.size(), p)));
     }
-    void capture_screen(std::string_view path, int scale) override {
-        host().call<void>("captureScreen", std::string(path), scale);
+    void capture_screen(std::string_view path, int scale, const Node* subject) override {
+        host().call<void>("captureScreen", std::string(path), scale, subject ? subject->id() : -1);
     }
     void prepare_asset(std::string_view name) override { host().call<void>("prepareAsset", std::string(name)); }
     void share(const Share_post& post) override {
