@@ -348,7 +348,8 @@ const history = {
   daily_rezult: [2, 0, 3, 1, 3, 3, 2, 3, 3, 3, 3],
   daily_day: [3, 5, 1, 4, 2, 1, 3, 2, 2, 1, 1],
 };
-const sizes = [['360', { width: 360, height: 740 }], ['390', phone], ['landscape', { width: 844, height: 390 }], ['desktop', desktop]];
+const sizes = [['360', { width: 360, height: 740 }], ['390', phone], ['landscape', { width: 844, height: 390 }], ['desktop', desktop],
+  ['360x640', { width: 360, height: 640 }]];
 
 test('the panel and the shared card fit at phone, landscape and desktop sizes in four languages', async () => {
   const all = [];
@@ -386,6 +387,18 @@ test('the panel and the shared card fit at phone, landscape and desktop sizes in
       await page.waitForTimeout(100);
       await shot(page, `daily_fit_${lang}_${size}_card`);
       for (const f of await page.evaluate(misfits, 'daily_share_box')) all.push(`${lang} ${size} card: ${f}`);
+    }
+    // The panel once the day is decided: the note on practice, and the share beside the play.
+    await page.setViewportSize(phone);
+    await node(page, 'daily_share_close').click();
+    await leave(page);
+    await node(page, 'daily_btn').click();
+    await node(page, 'daily_note').waitFor();
+    for (const [size, viewport] of sizes) {
+      await page.setViewportSize(viewport);
+      await page.waitForTimeout(100);
+      await shot(page, `daily_fit_${lang}_${size}_panel_solved`);
+      for (const f of await page.evaluate(misfits, 'daily_box')) all.push(`${lang} ${size} solved panel: ${f}`);
     }
     assert.deepEqual(errors, []);
     await context.close();
