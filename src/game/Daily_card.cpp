@@ -30,7 +30,7 @@ std::string Verdict_text(int day, const std::optional<Entry>& e, bool brief) {
 
 std::string Spoken(int day, const std::optional<Entry>& e, int today, int first) {
     const std::string date = Date_text(day);
-    if (!e) return Txt::Format(Txt::house[day >= today ? 103 : day < first ? 125 : 102], {date});
+    if (!e) return Txt::Format(Txt::house[day >= today ? 103 : day < first ? house_rows::before_first : 102], {date});
     if (e->rezult == begun) return Txt::Format(Txt::house[104], {date});
     if (e->rezult == lost) return Txt::Format(Txt::house[101], {date});
     return Txt::Format(Txt::house[100], {date, std::to_string(e->rezult)});
@@ -38,7 +38,7 @@ std::string Spoken(int day, const std::optional<Entry>& e, int today, int first)
 
 std::array<std::string, 7> Weekday_initials() {
     std::array<std::string, 7> out;
-    const std::string_view all = Txt::house[120];  // seven names, a blank between each
+    const std::string_view all = Txt::house[house_rows::weekdays];
     std::size_t i = 0, at = 0;
     while (i < out.size() && at < all.size()) {
         const std::size_t end = std::min(all.find(' ', at), all.size());

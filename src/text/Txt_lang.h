@@ -132,4 +132,6 @@ inline constexpr int stars_of_3 = 93;    // "{0} of 3 stars"
 inline constexpr int streak = 97;        // "Streak: {0}"
 inline constexpr int practice = 106;     // "Practice: only the first game of a case of the day counts. No rewards."
 inline constexpr int practice_of = 109;  // "Practice: {0}"
+inline constexpr int weekdays = 120;     // the weekdays' short names, Monday first, a blank between each
+inline constexpr int before_first = 125; // "{0}: before your first case of the day"
 }  // namespace house_rows
