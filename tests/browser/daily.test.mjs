@@ -351,6 +351,19 @@ const history = {
 const sizes = [['360', { width: 360, height: 740 }], ['390', phone], ['landscape', { width: 844, height: 390 }], ['desktop', desktop],
   ['360x640', { width: 360, height: 640 }]];
 
+// A window at every size: a screenshot each (`%` in the name is the size), and what misfits;
+// the phone's size again after.
+async function atEverySize(page, what, boxName, shotName, found) {
+  for (const [size, viewport] of sizes) {
+    await page.setViewportSize(viewport);
+    await page.evaluate(() => document.fonts.ready);
+    await page.waitForTimeout(100);
+    await shot(page, shotName.replace('%', size));
+    for (const f of await page.evaluate(misfits, boxName)) found.push(`${what} at ${size}: ${f}`);
+  }
+  await page.setViewportSize(phone);
+}
+
 test('the panel and the shared card fit at phone, landscape and desktop sizes in four languages', async () => {
   const all = [];
   for (const lang of ['en', 'de', 'ar', 'jp']) {
@@ -369,37 +382,19 @@ test('the panel and the shared card fit at phone, landscape and desktop sizes in
     await page.goto(stage.server.url);
     await node(page, 'daily_btn').click();
     await node(page, 'daily_pan').waitFor();
-    for (const [size, viewport] of sizes) {
-      await page.setViewportSize(viewport);
-      await page.evaluate(() => document.fonts.ready);
-      await page.waitForTimeout(100);
-      await shot(page, `daily_fit_${lang}_${size}_panel`);
-      for (const f of await page.evaluate(misfits, 'daily_box')) all.push(`${lang} ${size} panel: ${f}`);
-    }
-    await page.setViewportSize(phone);
+    await atEverySize(page, `${lang} panel`, 'daily_box', `daily_fit_${lang}_%_panel`, all);
     await node(page, 'daily_play').click();
     await page.locator('[data-node="detect_win"]').first().waitFor();
     await solve(page);
     await node(page, 'rez_win_daily_share').click();
     await node(page, 'daily_share_pan').waitFor();
-    for (const [size, viewport] of sizes) {
-      await page.setViewportSize(viewport);
-      await page.waitForTimeout(100);
-      await shot(page, `daily_fit_${lang}_${size}_card`);
-      for (const f of await page.evaluate(misfits, 'daily_share_box')) all.push(`${lang} ${size} card: ${f}`);
-    }
+    await atEverySize(page, `${lang} card`, 'daily_share_box', `daily_fit_${lang}_%_card`, all);
     // The panel once the day is decided: the note on practice, and the share beside the play.
-    await page.setViewportSize(phone);
     await node(page, 'daily_share_close').click();
     await leave(page);
     await node(page, 'daily_btn').click();
     await node(page, 'daily_note').waitFor();
-    for (const [size, viewport] of sizes) {
-      await page.setViewportSize(viewport);
-      await page.waitForTimeout(100);
-      await shot(page, `daily_fit_${lang}_${size}_panel_solved`);
-      for (const f of await page.evaluate(misfits, 'daily_box')) all.push(`${lang} ${size} solved panel: ${f}`);
-    }
+    await atEverySize(page, `${lang} solved panel`, 'daily_box', `daily_fit_${lang}_%_panel_solved`, all);
     assert.deepEqual(errors, []);
     await context.close();
   }
