@@ -201,7 +201,10 @@ class WebKitEngine extends Engine {
           'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] },
         }).build();
       } catch (err) {
-        if (attempt === 49) throw err;
+        if (attempt === 49) {
+          await e.close();  // the display and the driver would keep the test's process alive
+          throw err;
+        }
         await new Promise((r) => setTimeout(r, 100));
       }
     }

@@ -281,14 +281,15 @@ async function playWholeGame(e, url, check) {
   });
 
   await check('the case of the day\'s card is shared alone, without its close, play or share control', async () => {
-    // Today's case decided in the record, as after its game: written from another page of the
-    // same origin, since the game writes its own record as it is left.
-    await e.goto(url + 'no-such-page');
+    // Today's case decided in the record, as after its game; the game's own store of the record
+    // as the page is left is held back, so that the page reads the test's.
     await e.run(() => {
       const d = new Date();
       const save = JSON.parse(localStorage.getItem('Save'));
       Object.assign(save, { daily_date: [d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate()], daily_rezult: [3], daily_day: [2] });
       localStorage.setItem('Save', JSON.stringify(save));
+      const set = Storage.prototype.setItem;
+      Storage.prototype.setItem = function keep(key, value) { if (key !== 'Save') set.call(this, key, value); };
       return true;
     });
     await e.goto(url + '?seed=5');
