@@ -87,7 +87,7 @@ test('the first game points at the suspects, a person skill, the investigation a
     await step.waitFor();
     steps.push((await step.locator('[data-node="guide_txt"]').textContent()).length > 0);
     ringed.push(await page.evaluate(() => ['main_sus_btn', 'skill[0]', 'main_detect_btn', 'main_bed']
-      .filter((n) => getComputedStyle(document.querySelector(`[data-node="${n}"]`)).animationName === 'guide-ring').join(' ')));
+      .filter((n) => /\(214, 180, 120/.test(getComputedStyle(document.querySelector(`[data-node="${n}"]`)).boxShadow)).join(' ')));
     if (i === 1) await shot(page, 'guide-skill-phone');
     await step.locator('[data-node="guide_next"]').click();
   }

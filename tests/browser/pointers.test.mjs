@@ -1,7 +1,8 @@
 // The first day's four pointers on a small phone, a phone and a phone held sideways, in the
 // languages with the longest words and in right-to-left Arabic: none lies over the control it
-// points at, each lies inside the screen, and the last one closes with "Got it". Screenshots of
-// each pointer and of the skill bar.
+// points at, each lies inside the screen, what it names is ringed (a still ring for a player who
+// asked for less motion), and the last one closes with "Got it". Screenshots of each pointer and
+// of the skill bar.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -13,8 +14,8 @@ const sizes = { small: { width: 360, height: 740 }, phone, landscape: { width: 8
 const targets = ['main_sus_btn', 'skill[0]', 'main_detect_btn', 'main_bed'];
 const gotIt = { en: 'Got it', de: 'Verstanden', fr: 'Compris', ar: 'فهمت', jp: 'わかりました' };
 
-async function firstGame(viewport, land) {
-  const context = await stage.browser.newContext({ viewport, reducedMotion: 'reduce' });
+async function firstGame(viewport, land, reducedMotion = 'reduce') {
+  const context = await stage.browser.newContext({ viewport, reducedMotion });
   await context.addInitScript((l) => { if (localStorage.getItem('Land') === null) localStorage.setItem('Land', l); }, land);
   const page = await context.newPage();
   await page.goto(`${stage.server.url}?seed=7`);
@@ -38,6 +39,17 @@ const measure = (page, i, target) => page.evaluate(([step, name]) => {
   return { gap: Math.max(gapX, gapY), inside };
 }, [i, target]);
 
+// Which of the pointed controls wear the gold ring, the ring each one draws, and which have the
+// ring's animation (running or not).
+const rings = (page) => page.evaluate((names) => {
+  const all = names.map((n) => [n, document.querySelector(`[data-node="${n}"]`)]);
+  return {
+    ringed: all.filter(([, el]) => /\(214, 180, 120/.test(getComputedStyle(el).boxShadow)).map(([n]) => n),
+    shadow: Object.fromEntries(all.map(([n, el]) => [n, getComputedStyle(el).boxShadow])),
+    animated: all.filter(([, el]) => el.getAnimations().some((a) => a.animationName === 'guide-ring')).map(([n]) => n),
+  };
+}, targets);
+
 test('the first day\'s pointers never cover what they point at', async () => {
   const faults = [];
   for (const [size, viewport] of Object.entries(sizes)) {
@@ -49,6 +61,11 @@ test('the first day\'s pointers never cover what they point at', async () => {
         const { gap, inside } = await measure(page, i, targets[i]);
         if (gap < 0) faults.push(`${land} ${size}: pointer ${i + 1} lies over ${targets[i]} (${Math.round(-gap)} px)`);
         if (!inside) faults.push(`${land} ${size}: pointer ${i + 1} leaves the screen`);
+        // Reduced motion: the ring is there, whole, and nothing about it moves, not even for a moment.
+        const r = await rings(page);
+        if (r.ringed.join() !== targets[i]) faults.push(`${land} ${size}: pointer ${i + 1} rings [${r.ringed}], not ${targets[i]}`);
+        else if (r.shadow[targets[i]] !== 'rgb(214, 180, 120) 0px 0px 0px 3px') faults.push(`${land} ${size}: the ring is ${r.shadow[targets[i]]}`);
+        if (r.animated.length) faults.push(`${land} ${size}: pointer ${i + 1}'s ring is an animation on [${r.animated}] under reduced motion`);
         if (land === 'en') await shot(page, `pointer-${i + 1}-${size}`);
         if (i === 3) assert.equal((await step.locator('[data-node="guide_next"]').textContent()).trim(), gotIt[land]);
         await step.locator('[data-node="guide_next"]').click();
@@ -61,4 +78,18 @@ test('the first day\'s pointers never cover what they point at', async () => {
     }
   }
   assert.deepEqual(faults, []);
+});
+
+test('the ring around what a pointer names breathes where motion is allowed', async () => {
+  const { context, page } = await firstGame(phone, 'en', 'no-preference');
+  const seen = [];
+  for (let i = 0; i < 4; i++) {
+    const step = node(page, `guide_step[${i}]`);
+    await step.waitFor();
+    const r = await rings(page);
+    seen.push([r.ringed.join(), r.animated.join()]);
+    await step.locator('[data-node="guide_next"]').click();
+  }
+  assert.deepEqual(seen, targets.map((t) => [t, t]));
+  await context.close();
 });
