@@ -6,6 +6,8 @@
 //                 element does not cross every driver)
 //   click(css)    a real click on the first drawn element that matches
 //   tab()         the Tab key          back()       the browser's Back
+//   key(k)        a key by its KeyboardEvent code ('KeyS', 'Escape'), pressed and released
+//   size(v)       the page's viewport made { width, height }
 //   screenshot(f) the page as drawn    newTab(url)  a second tab of the same profile
 //   errors()      errors the page threw, where the engine lets them be seen (see `bootErrors`)
 import { spawn, execFileSync } from 'node:child_process';
@@ -96,6 +98,8 @@ class ChromiumEngine extends Engine {
     await this.page.locator(css).nth(i).click({ timeout: 10000 });
   }
   async tab() { await this.page.keyboard.press('Tab'); }
+  async key(code) { await this.page.keyboard.press(code); }
+  async size(viewport) { await this.page.setViewportSize(viewport); }
   async back() { await this.page.goBack(); }
   async screenshot(file) { await this.page.screenshot({ path: file }); }
   async newTab(url) {
@@ -151,6 +155,11 @@ class FirefoxEngine extends Engine {
     await all[i].click();
   }
   async tab() { await this.page.keyboard.press('Tab'); }
+  async key(code) { await this.page.keyboard.press(code); }
+  async size(viewport) {
+    this.viewport = viewport;
+    await this.page.setViewport(viewport);
+  }
   async back() { await this.page.goBack().catch(() => {}); }
   async screenshot(file) { await this.page.screenshot({ path: file }); }
   async newTab(url) {
@@ -257,6 +266,16 @@ class WebKitEngine extends Engine {
     const { Key } = await import('selenium-webdriver');
     await this.use();
     await this.driver.actions().sendKeys(Key.TAB).perform();
+  }
+
+  // WebDriver sends a character, from which the engine takes the code: a letter's own lower
+  // case, or one of the driver's keys.
+  async key(code) {
+    const { Key } = await import('selenium-webdriver');
+    await this.use();
+    const k = /^Key[A-Z]$/.test(code) ? code.slice(3).toLowerCase() : Key[code.toUpperCase()];
+    if (!k) throw new Error(`webkit: no key for ${code}`);
+    await this.driver.actions().sendKeys(k).perform();
   }
 
   async back() {

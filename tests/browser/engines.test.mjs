@@ -1,27 +1,64 @@
 // A whole game of mission 1 (seed 5) in each engine of phones' browsers, through the same few
 // calls (engines.mjs): Chromium, Firefox ESR and WebKitGTK, the engine of every iPhone browser.
 // Each check prints pass or fail per engine; screenshots of the menu, a game, the list, a
-// dossier, a clue and the result are written per engine, and the list
+// dossier, a clue, the result and the first day's pointers are written per engine, and the list
 // side by side in WebKit and Chromium, for a person to compare.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
-import { serve, dist, shots, phone, launch } from './support.mjs';
+import { root, serve, dist, shots, phone, launch } from './support.mjs';
 import { ENGINES, available, openEngine, bootErrors } from './engines.mjs';
 
 const N = (name) => `[data-node="${name}"]`;
 const WINDOWS = '[data-node="detect_win"], [data-node="info_win"]';
+const small = { width: 360, height: 740 };
+
+// Where focus rests once the page has moved it (it does so in the next animation frame): the
+// names of the focused control and of what holds it, innermost first; empty on the page itself.
+function settledFocus() {
+  return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => {
+    const names = [];
+    for (let el = document.activeElement; el && el !== document.body; el = el.parentElement) if (el.dataset.node) names.push(el.dataset.node);
+    done(names);
+  })));
+}
+
+// After a window closed: focus must be somewhere the player can go on from, never on the page.
+async function focusAfterClose(e, what) {
+  const at = await e.run(settledFocus);
+  if (!at.length) e.focusLost.push(what);
+  return at;
+}
 
 // Closes the windows of findings and messages, newest first, all but `keep` of them.
 async function closeWindows(e, keep = 0) {
   for (let i = 0; i < 20 && (await e.count(WINDOWS)) > keep; i++) {
     const n = await e.count(WINDOWS);
+    const title = await e.run((sel) => [...document.querySelectorAll(sel)].pop()?.dataset.node, WINDOWS);
     await e.click(`:is(${WINDOWS}):nth-last-child(1 of :is(${WINDOWS})) ${N('close')}`).catch(async () => {
       await e.run((sel) => { const w = [...document.querySelectorAll(sel)].pop(); w?.querySelector('[data-node="close"]')?.click(); }, WINDOWS);
     });
     await e.waitFor((m) => document.querySelectorAll(m.sel).length < m.n, { sel: WINDOWS, n }, { timeout: 5000 });
+    await focusAfterClose(e, `${title} closed`);
   }
+}
+
+// A copy of the page whose head first runs fixtures/splash_order.js, served on its own.
+async function splashOrderSite() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'bh-splash-order-'));
+  // Copies, not links: the server answers no file whose real place is outside its folder.
+  for (const entry of fs.readdirSync(dist)) {
+    if (entry !== 'index.html' && !entry.startsWith('index.html.')) fs.cpSync(path.join(dist, entry), path.join(dir, entry), { recursive: true });
+  }
+  fs.copyFileSync(path.join(root, 'tests/browser/fixtures/splash_order.js'), path.join(dir, 'splash_order.js'));
+  const html = fs.readFileSync(path.join(dist, 'index.html'), 'utf8');
+  const policy = html.indexOf('>', html.indexOf('http-equiv="Content-Security-Policy"')) + 1;
+  assert.ok(policy > 0, 'the page has its policy in its head');
+  fs.writeFileSync(path.join(dir, 'index.html'), `${html.slice(0, policy)}\n  <script src="splash_order.js"></script>${html.slice(policy)}`);
+  const server = await serve(dir);
+  return { url: server.url, close: () => { server.close(); fs.rmSync(dir, { recursive: true, force: true }); } };
 }
 
 // Waits for the windows' fades, then writes the page as drawn.
@@ -101,7 +138,8 @@ async function cardFaults(arrest) {
   return { faults, marks: marks.sort() };
 }
 
-async function playWholeGame(e, url, check) {
+async function playWholeGame(e, url, orderUrl, check) {
+  e.focusLost = [];
   await check('boot: the menu is drawn in the browser\'s language, without an error', async () => {
     await e.goto(url + '?seed=5');
     await e.waitForDrawn(N('miss_pan_open'), 20000);
@@ -109,15 +147,23 @@ async function playWholeGame(e, url, check) {
     assert.deepEqual(state, { lang: 'en', failed: false });
     assert.deepEqual(await e.errors(), []);
   });
-  await check('the splash leaves with the first menu drawn', async () => {
-    const t = await e.run(() => {
-      const at = (n) => performance.getEntriesByName(n)[0]?.startTime ?? null;
-      return { drawn: at('bh-first-tree'), gone: at('bh-splash-gone'), there: Boolean(document.getElementById('splash')) };
-    });
-    assert.ok(t.drawn !== null && t.gone !== null && !t.there, JSON.stringify(t));
-    const after = t.gone - t.drawn;
-    console.log(`    ${e.name}: splash gone ${after.toFixed(1)} ms after the first menu was built`);
-    assert.ok(after >= 0 && after < 16, 'within the frame that draws the menu');
+  await check('the splash leaves in the same task that puts the first menu in, with no frame between', async () => {
+    try {
+      await e.goto(orderUrl + '?seed=5');
+      await e.waitForDrawn(N('miss_pan_open'), 20000);
+      const t = await e.run(() => {
+        const at = (n) => performance.getEntriesByName(n)[0]?.startTime ?? null;
+        return { order: window.bhSplashOrder ?? null, drawn: at('bh-first-tree'), gone: at('bh-splash-gone'), there: Boolean(document.getElementById('splash')) };
+      });
+      // The time between is a figure, not a check: a busy machine may stretch a task.
+      if (t.drawn !== null && t.gone !== null) console.log(`    ${e.name}: splash gone ${(t.gone - t.drawn).toFixed(1)} ms after the first menu was built (figure only)`);
+      assert.ok(t.order && t.order.menu && t.order.gone && !t.there, JSON.stringify(t));
+      assert.equal(t.order.gone.call, t.order.menu.call, 'seen in the same observer call: the same task');
+      assert.ok(t.order.gone.record > t.order.menu.record, 'the menu is in before the splash leaves');
+    } finally {
+      await e.goto(url + '?seed=5');
+      await e.waitForDrawn(N('miss_pan_open'), 20000);
+    }
   });
   await picture(e, 'menu');
 
@@ -128,9 +174,26 @@ async function playWholeGame(e, url, check) {
     await e.waitForDrawn(N('detect_win'));
     await closeWindows(e);
     if (await e.drawn(N('wiki_close'))) await e.click(N('wiki_close'));
-    // The first game's pointers come a frame after the rules book closes.
-    if (await e.waitForDrawn(N('guide_skip'), 2000).then(() => true, () => false)) await e.click(N('guide_skip'));
     assert.equal(await e.text(N('main_day_txt')), 'Day 1');
+  });
+
+  await check('the first day\'s pointers, at 390x844 and 360x740, in the engine\'s own placement and without anchoring: none covers the control it names, each inside the screen', async () => {
+    try {
+      assert.deepEqual(await walkPointers(e), []);
+    } finally {
+      await e.size(phone);
+      // A pointer left open by a failure is skipped, so that the game goes on.
+      if (await e.drawn(N('guide_skip'))) await e.click(N('guide_skip'));
+    }
+  });
+
+  await check('desktop keys: S opens the suspect list, Escape closes it, focus goes back to Suspects', async () => {
+    await e.key('KeyS');
+    await e.waitForDrawn(N('all_sus_pan'), 5000);
+    assert.ok((await e.run(settledFocus)).includes('all_sus_pan'), 'focus is in the list');
+    await e.key('Escape');
+    await e.waitFor(() => !document.querySelector('[data-node="all_sus_pan"]')?.getClientRects().length, null, { timeout: 5000, what: 'the list to close' });
+    assert.equal((await focusAfterClose(e, 'the list closed by Escape'))[0], 'main_sus_btn');
   });
   await picture(e, 'game');
 
@@ -185,7 +248,9 @@ async function playWholeGame(e, url, check) {
     await e.back();
     await e.waitFor(() => document.querySelector('[data-node="sus_win"]').hidden || !document.querySelector('[data-node="sus_win"]').isConnected);
     assert.ok(await e.drawn(N('all_sus_pan')));
+    assert.ok((await focusAfterClose(e, 'the dossier closed by Back')).includes('all_sus_pan'), 'focus is back in the list');
     await e.click(N('all_sus_pan_close'));
+    await focusAfterClose(e, 'the list closed');
   });
 
   await check('Tab reaches the game\'s controls', async () => {
@@ -327,10 +392,99 @@ async function playWholeGame(e, url, check) {
     await other.closeTab();
   });
 
+  await check('focus never rested on the page itself after a window closed', async () => {
+    assert.deepEqual(e.focusLost, []);
+  });
+
   await check('no error thrown in the page', async () => {
     assert.deepEqual(await e.errors(), []);
   });
   return list;
+}
+
+const POINTED = ['main_sus_btn', 'skill[0]', 'main_detect_btn', 'main_bed'];
+// The pointers' screenshots, put in rows once every engine has played.
+const pointerShots = fs.mkdtempSync(path.join(os.tmpdir(), 'bh-pointers-'));
+const pointerRows = [];
+
+// How the shown pointer's bubble lies against the control it names: what it covers of it, if
+// anything, and whether it lies inside the screen.
+function pointerPlace([step, target]) {
+  const box = document.querySelector(`[data-node="guide_step[${step}]"] [data-node="guide_box"]`).getBoundingClientRect();
+  const t = document.querySelector(`[data-node="${target}"]`).getBoundingClientRect();
+  const across = Math.min(box.right, t.right) - Math.max(box.left, t.left);
+  const down = Math.min(box.bottom, t.bottom) - Math.max(box.top, t.top);
+  return {
+    covers: across > 0.5 && down > 0.5 ? `${across.toFixed(0)}x${down.toFixed(0)} px of it` : null,
+    inside: box.left >= -0.5 && box.top >= -0.5 && box.right <= innerWidth + 0.5 && box.bottom <= innerHeight + 0.5,
+    size: [innerWidth, innerHeight],
+  };
+}
+
+// Takes the page's rules for anchored pointers out, as an engine without anchor positioning never
+// reads them (on = false), or puts them back where they were (on = true).
+function anchoring(on) {
+  window.bhAnchorRules = window.bhAnchorRules || [];
+  if (on) {
+    for (const [sheet, i, text] of window.bhAnchorRules.reverse()) sheet.insertRule(text, i);
+    window.bhAnchorRules = [];
+    return true;
+  }
+  for (const sheet of document.styleSheets) {
+    for (let i = sheet.cssRules.length - 1; i >= 0; i--) {
+      const r = sheet.cssRules[i];
+      if (r instanceof CSSSupportsRule && /anchor/.test(r.conditionText)) {
+        window.bhAnchorRules.push([sheet, i, r.cssText]);
+        sheet.deleteRule(i);
+      }
+    }
+  }
+  return window.bhAnchorRules.length > 0;
+}
+
+// The fades over, and a frame drawn since the last change.
+async function settle(e) {
+  await e.run(() => Promise.all(document.getAnimations().filter((a) => a.animationName === 'win-open' || a.animationName === 'app-arrive')
+    .map((a) => a.finished.catch(() => {})))
+    .then(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(true))))));
+}
+
+// The four pointers, each measured and shot at both sizes in the engine's own placement and, where
+// that is anchoring, in the fallback as well; NEXT on each. What is wrong, in words.
+async function walkPointers(e) {
+  const faults = [];
+  const anchored = await e.run(() => CSS.supports('anchor-name: --a'));
+  console.log(`    ${e.name}: its own placement of the pointers is ${anchored ? 'anchor positioning' : 'the fixed fallback'}`);
+  const placements = anchored ? ['anchored', 'fallback'] : ['fallback'];
+  const files = {};
+  try {
+    for (let i = 0; i < 4; i++) {
+      await e.waitForDrawn(N(`guide_step[${i}]`), 5000);
+      for (const placement of placements) {
+        if (placement === 'fallback' && anchored) assert.ok(await e.run(anchoring, false), 'the anchored rules are found');
+        for (const viewport of [phone, small]) {
+          const size = `${viewport.width}x${viewport.height}`;
+          await e.size(viewport);
+          await settle(e);
+          const p = await e.run(pointerPlace, [i, POINTED[i]]);
+          if (p.size.join('x') !== size) faults.push(`the page is ${p.size.join('x')}, not ${size}`);
+          if (p.covers) faults.push(`${placement} ${size}: pointer ${i + 1} covers ${POINTED[i]} (${p.covers})`);
+          if (!p.inside) faults.push(`${placement} ${size}: pointer ${i + 1} leaves the screen`);
+          const file = path.join(pointerShots, `${e.name}-${placement}-${size}-${i + 1}.png`);
+          await e.screenshot(file);
+          (files[`${placement}-${size}`] ||= []).push(file);
+        }
+        if (placement === 'fallback' && anchored) await e.run(anchoring, true);
+      }
+      await e.size(phone);
+      await e.click(`${N(`guide_step[${i}]`)} ${N('guide_next')}`);
+    }
+  } finally {
+    await e.run(anchoring, true);
+    fs.mkdirSync(shots, { recursive: true });
+    for (const [key, row] of Object.entries(files)) pointerRows.push({ files: row, out: path.join(shots, `engines-pointers-${key}-${e.name}.png`) });
+  }
+  return faults;
 }
 
 // A living person's dossier, from the list.
@@ -342,8 +496,14 @@ async function openDossier(e) {
 }
 
 async function closeLists(e) {
-  if (await e.drawn(N('sus_win_close'))) await e.click(N('sus_win_close'));
-  if (await e.drawn(N('all_sus_pan_close'))) await e.click(N('all_sus_pan_close'));
+  if (await e.drawn(N('sus_win_close'))) {
+    await e.click(N('sus_win_close'));
+    await focusAfterClose(e, 'a dossier closed');
+  }
+  if (await e.drawn(N('all_sus_pan_close'))) {
+    await e.click(N('all_sus_pan_close'));
+    await focusAfterClose(e, 'the list closed');
+  }
 }
 
 async function night(e) {
@@ -355,26 +515,31 @@ async function night(e) {
   await closeWindows(e);
 }
 
-// Two screenshots side by side in one picture, drawn by Chromium.
-async function sideBySide(left, right, out) {
+// Screenshots in a row, each row one picture, drawn by Chromium: jobs of { files, out }.
+async function inRows(jobs) {
   const browser = await launch();
   try {
     const page = await browser.newPage();
     const data = (f) => 'data:image/png;base64,' + fs.readFileSync(f).toString('base64');
-    const png = await page.evaluate(async ([a, b]) => {
-      const load = (src) => new Promise((res) => { const i = new Image(); i.onload = () => res(i); i.src = src; });
-      const [x, y] = await Promise.all([load(a), load(b)]);
-      const c = document.createElement('canvas');
-      c.width = x.width + y.width + 12;
-      c.height = Math.max(x.height, y.height);
-      const g = c.getContext('2d');
-      g.fillStyle = '#888';
-      g.fillRect(0, 0, c.width, c.height);
-      g.drawImage(x, 0, 0);
-      g.drawImage(y, x.width + 12, 0);
-      return c.toDataURL('image/png');
-    }, [data(left), data(right)]);
-    fs.writeFileSync(out, Buffer.from(png.split(',')[1], 'base64'));
+    for (const { files, out } of jobs) {
+      const png = await page.evaluate(async (sources) => {
+        const load = (src) => new Promise((res) => { const i = new Image(); i.onload = () => res(i); i.src = src; });
+        const images = await Promise.all(sources.map(load));
+        const c = document.createElement('canvas');
+        c.width = images.reduce((w, i) => w + i.width, 0) + 12 * (images.length - 1);
+        c.height = Math.max(...images.map((i) => i.height));
+        const g = c.getContext('2d');
+        g.fillStyle = '#888';
+        g.fillRect(0, 0, c.width, c.height);
+        let x = 0;
+        for (const i of images) {
+          g.drawImage(i, x, 0);
+          x += i.width + 12;
+        }
+        return c.toDataURL('image/png');
+      }, files.map(data));
+      fs.writeFileSync(out, Buffer.from(png.split(',')[1], 'base64'));
+    }
   } finally {
     await browser.close();
   }
@@ -382,6 +547,7 @@ async function sideBySide(left, right, out) {
 
 test('a whole mission-1 game in Chromium, Firefox ESR and WebKitGTK', { timeout: 15 * 60 * 1000 }, async () => {
   const server = await serve(dist);
+  const order = await splashOrderSite();
   const results = [];
   const lists = {};
   try {
@@ -406,7 +572,7 @@ test('a whole mission-1 game in Chromium, Firefox ESR and WebKitGTK', { timeout:
       try {
         e = await openEngine(name, { viewport: phone, locale: 'en-US' });
         console.log(`${name}: boot errors ${bootErrors[name]}`);
-        lists[name] = await playWholeGame(e, server.url, check);
+        lists[name] = await playWholeGame(e, server.url, order.url, check);
       } catch (err) {
         results.push({ engine: name, check: 'the engine runs the game', ok: false, why: err.message });
         console.log(`  ${name.padEnd(8)} FAIL  the engine runs the game: ${err.message.split('\n')[0]}`);
@@ -415,13 +581,19 @@ test('a whole mission-1 game in Chromium, Firefox ESR and WebKitGTK', { timeout:
       }
       console.log(`${name}: ${((Date.now() - started) / 1000).toFixed(0)} s`);
     }
+    if (pointerRows.length) {
+      await inRows(pointerRows);
+      console.log(`the first day's four pointers in a row, per engine, size and placement: ${pointerRows.map((r) => path.relative(process.cwd(), r.out)).join(', ')}`);
+    }
     if (lists.webkit && lists.chromium) {
       const out = path.join(shots, 'engines-list-webkit-chromium.png');
-      await sideBySide(lists.webkit, lists.chromium, out);
+      await inRows([{ files: [lists.webkit, lists.chromium], out }]);
       console.log(`the suspect list in WebKit (left) and Chromium (right): ${path.relative(process.cwd(), out)}`);
     }
   } finally {
     server.close();
+    order.close();
+    fs.rmSync(pointerShots, { recursive: true, force: true });
   }
   const failed = results.filter((r) => !r.ok);
   const engines = [...new Set(results.map((r) => r.engine))];
