@@ -108,13 +108,39 @@ async function playGame(browser, url, mission, seed) {
   await tap(page, 'observation (a window for the house)', observe);
   await closeWindows(page);
   const taps = await page.evaluate(() => window.bhTaps);
+  // The floor of the style and layout the heaviest taps cause, with no game work at all: the
+  // list shown on its own, and the list made inert and taken out of it again (what a person's
+  // window opening and closing over it does to it).
+  const floor = await page.evaluate(() => {
+    const list = document.querySelector('[data-node="all_sus_pan"]');
+    const timed = (set, undo) => {
+      undo();
+      void document.documentElement.offsetHeight;
+      const start = performance.now();
+      set();
+      void document.documentElement.offsetHeight;
+      return performance.now() - start;
+    };
+    const out = [];
+    for (let i = 0; i < 5; i++) {
+      out.push({ kind: 'floor: the list shown, style and layout only', press: 0, frame: NaN,
+        styled: timed(() => { list.hidden = false; }, () => { list.hidden = true; }) });
+      out.push({ kind: 'floor: the shown list made inert, style and layout only', press: 0, frame: NaN,
+        styled: timed(() => { list.inert = true; }, () => { list.inert = false; }) });
+      out.push({ kind: 'floor: the shown list out of inert, style and layout only', press: 0, frame: NaN,
+        styled: timed(() => { list.inert = false; }, () => { list.inert = true; }) });
+    }
+    list.inert = false;
+    list.hidden = true;
+    return out;
+  });
   assert.deepEqual(errors, []);
   await context.close();
-  return taps;
+  return [...taps, ...floor];
 }
 
 const quantile = (sorted, q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-const ms = (x) => x.toFixed(2).padStart(6);
+const ms = (x) => (Number.isNaN(x) ? '-' : x.toFixed(2)).padStart(6);
 
 test('taps by kind, missions 30 and 25', async () => {
   const servers = await Promise.all(builds.map((b) => serve(b.dir)));
@@ -161,7 +187,8 @@ test('taps by kind, missions 30 and 25', async () => {
   }
   // All in-game taps together (the menu's and the scene loads apart).
   for (const b of builds) {
-    const game = [...all.entries()].filter(([k]) => k.endsWith('|' + b.name) && !k.includes('|menu:')).flatMap(([, v]) => v);
+    const game = [...all.entries()].filter(([k]) => k.endsWith('|' + b.name) && !k.includes('|menu:') && !k.includes('|floor:'))
+      .flatMap(([, v]) => v);
     const col = (f) => {
       const v = game.map(f).sort((x, y) => x - y);
       return `${ms(quantile(v, 0.5))} / ${ms(quantile(v, 0.95))}`;
