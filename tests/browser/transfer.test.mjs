@@ -109,7 +109,13 @@ test('time to an interactive menu beside the same menu as a static page', async 
   await page.goto(stage.server.url);
   await menuInteractive(page);
   await page.waitForLoadState('networkidle');
-  const body = await page.evaluate(() => document.body.innerHTML.replace(/<script[\s\S]*?<\/script>/g, ''));
+  // The menu as it is first drawn: the mission map, which the page builds while it is idle after
+  // the menu, stays out (hidden, and not built at all when the menu is first drawn).
+  const body = await page.evaluate(() => {
+    const copy = document.body.cloneNode(true);
+    copy.querySelector('[data-node="miss_pan"][hidden]')?.replaceChildren();
+    return copy.innerHTML.replace(/<script[\s\S]*?<\/script>/g, '');
+  });
   const html = await page.evaluate(() => document.documentElement.outerHTML);
   await context.close();
   const head = html.slice(0, html.indexOf('</head>'))
