@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ emscripten nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ emscripten nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev fonttools python3-brotli
           libbenchmark-dev libgoogle-perftools-dev clang-14 libclang-rt-14-dev nodejs npm chromium fonts-noto-core fonts-noto-cjk ffmpeg zopfli
           firefox-esr webkit2gtk-driver xvfb locales)
 missing=()

@@ -10,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { sizeReport } from './size_report.mjs';
 import { adsOptions, withAds } from './ads_page.mjs';
 import { buildVersion, listFiles, stampFiles, writeWorker } from './offline_worker.mjs';
-import { firstMenuIcons } from './first_menu.mjs';
+import { firstMenuIcons, firstMenuTexts } from './first_menu.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const [wasmDir = 'build/wasm', outDir = 'build/dist'] = process.argv.slice(2).map((p) => path.resolve(root, p));
@@ -18,6 +18,36 @@ const [wasmDir = 'build/wasm', outDir = 'build/dist'] = process.argv.slice(2).ma
 function copy(from, to) {
   fs.mkdirSync(path.dirname(to), { recursive: true });
   fs.copyFileSync(from, to);
+}
+
+// "U+0000-00FF, U+0131" -> whether a code point is in it; and code points back to that form.
+function parseRange(text) {
+  const spans = text.split(',').map((s) => s.trim().replace(/^U\+/i, '').split('-').map((h) => parseInt(h, 16)));
+  return (c) => spans.some(([lo, hi = lo]) => c >= lo && c <= hi);
+}
+function formatRange(points) {
+  const out = [];
+  for (let i = 0; i < points.length; i++) {
+    let j = i;
+    while (j + 1 < points.length && points[j + 1] === points[j] + 1) j++;
+    const hex = (c) => c.toString(16).toUpperCase().padStart(4, '0');
+    out.push(j > i ? `U+${hex(points[i])}-${hex(points[j])}` : `U+${hex(points[i])}`);
+    i = j;
+  }
+  return out.join(', ');
+}
+// A font file cut to the given characters, with all its layout (kerning, ligatures), by fonttools'
+// pyftsubset (scripts/setup.sh installs it); the whole file where it is missing.
+function subsetFont(from, points, to) {
+  fs.mkdirSync(path.dirname(to), { recursive: true });
+  try {
+    execFileSync('pyftsubset', [from, `--unicodes=${points.map((c) => c.toString(16)).join(',')}`, '--layout-features=*',
+      '--flavor=woff2', `--output-file=${to}`], { stdio: ['ignore', 'ignore', 'inherit'] });
+  } catch (e) {
+    if (e.code !== 'ENOENT') throw e;
+    console.log('pyftsubset not found: the menu\'s face is the whole face (scripts/setup.sh installs fonttools)');
+    fs.copyFileSync(from, to);
+  }
 }
 
 fs.rmSync(outDir, { recursive: true, force: true });
@@ -68,12 +98,35 @@ fs.mkdirSync(path.join(outDir, 'text'), { recursive: true });
 for (const f of fs.readdirSync(textDir).filter((n) => n.endsWith('.json') && n !== 'ru.json').sort())
   fs.writeFileSync(path.join(outDir, 'text', f), JSON.stringify(JSON.parse(fs.readFileSync(path.join(textDir, f), 'utf8'))));
 
+// The title face as the base sheet declares it (a file per script), and the menu's face: only the
+// characters that the splash and the first menu set in it (`--menu-title-font`), in every
+// language, cut from those files, so that the menu comes with its titles for a third of the bytes.
 const fontDir = path.join(root, 'node_modules/@fontsource/playfair-display/files');
-for (const script of ['latin', 'cyrillic'])
-  for (const weight of ['700']) {
-    const name = `playfair-display-${script}-${weight}-normal.woff2`;
-    copy(path.join(fontDir, name), path.join(outDir, 'fonts', name));
+{
+  const faces = [...fs.readFileSync(path.join(styleDir, 'base.css'), 'utf8').matchAll(/@font-face\s*\{([^}]*)\}/g)]
+    .map((m) => m[1]).filter((rule) => /font-family:\s*"Playfair Display"/.test(rule))
+    .map((rule) => ({ file: rule.match(/url\(fonts\/([^)]+)\)/)[1], range: parseRange(rule.match(/unicode-range:([^;]+)/)[1]) }));
+  for (const { file } of faces) copy(path.join(fontDir, file), path.join(outDir, 'fonts', file));
+  const css = sheets.map((f) => fs.readFileSync(path.join(styleDir, f), 'utf8')).join('\n');
+  const names = new Set();
+  for (const [, selector, body] of css.matchAll(/([^{}]+)\{([^{}]*)\}/g))
+    if (body.includes('var(--menu-title-font)')) for (const m of selector.matchAll(/\[data-node="([^"]+)"\]/g)) names.add(m[1]);
+  const languages = Object.fromEntries(fs.readdirSync(textDir).filter((n) => n.endsWith('.json')).sort()
+    .map((n) => [n.slice(0, -5), n === 'ru.json' ? null : path.join(textDir, n)]));
+  const texts = await firstMenuTexts(wasmDir, languages, names);
+  for (const m of fs.readFileSync(path.join(root, 'web/index.html'), 'utf8').matchAll(/class="splash-title">([^<]*)</g)) texts.push(m[1]);
+  const wanted = new Set([...texts.join('')].map((c) => c.codePointAt(0)));
+  const rules = [];
+  for (const { file, range } of faces) {
+    const points = [...wanted].filter((c) => range(c)).sort((a, b) => a - b);
+    if (points.length === 0) continue;
+    const name = file.replace('playfair-display-', 'playfair-display-menu-');
+    subsetFont(path.join(fontDir, file), points, path.join(outDir, 'fonts', name));
+    rules.push(`@font-face { font-family: "Playfair Display Menu"; font-weight: 700; font-display: swap; src: url(fonts/${name}) format("woff2"); unicode-range: ${formatRange(points)}; }`);
   }
+  fs.appendFileSync(path.join(outDir, 'style.css'), '\n/* The menu\'s title face, written by the page build. */\n' + rules.join('\n') + '\n');
+  console.log(`the menu's title face: ${wanted.size} characters of ${names.size} widgets and the splash`);
+}
 
 execFileSync(process.execPath, [path.join(root, 'tools/assets/generate.mjs'), path.join(outDir, 'assets')], { stdio: 'inherit' });
 

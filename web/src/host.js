@@ -408,6 +408,9 @@ class Page {
     audio.prepare();  // made now, started by the first tap
     startOfflineCopy(audio.format);
     share.prefetch(manifest.files);  // pictures the game hands out as files: not needed for the menu
+    // The whole title face, which the menu did without (it has a face of its own titles): loaded
+    // now for the scripts the menu shows, so that the next screen's titles come in it at once.
+    document.fonts?.load('700 16px "Playfair Display"', this.app.textContent).catch(() => {});
     if (remembered !== null) {
       askDecimalSeparator().then((now) => {
         if (now === remembered) return;
