@@ -8,10 +8,20 @@
 
 namespace daily {
 
+// Numbers joined by a bare separator ("17.03.2025", "03/17") keep two digits; where a word or a
+// space follows ("2025年3月17日", "2025. 3. 17.") the language writes them as they are.
 std::string Date_text(int day) {
     const Date d = Date_of(day);
-    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    return Txt::Format(Txt::house[91], {std::to_string(d.year), two(d.month), two(d.day)});
+    const std::string_view form = Txt::house[91];
+    const auto part = [form](int n, char slot) {
+        const std::size_t at = form.find(std::string{'{', slot, '}'});
+        const auto joins = [](char c) { return c == '.' || c == '/' || c == '-'; };
+        const bool padded = at != std::string_view::npos
+                            && ((at + 3 < form.size() && joins(form[at + 3]) && at + 4 < form.size() && form[at + 4] == '{')
+                                || (at >= 2 && joins(form[at - 1]) && form[at - 2] == '}'));
+        return (padded && n < 10 ? "0" : "") + std::to_string(n);
+    };
+    return Txt::Format(form, {std::to_string(d.year), part(d.month, '1'), part(d.day, '2')});
 }
 
 std::string House_text(int day) {

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Daily.h"
+#include "game/Daily_card.h"
 #include "game/Data.h"
 #include "harness/Harness.h"
 #include "platform/native/Folder_files.h"
@@ -157,6 +159,27 @@ TEST(Languages, ABuildLeavesNoRussianRow) {
         }
     EXPECT_EQ(Txt::clue.size(), 13u);
     EXPECT_EQ(Txt::icons_title.size(), 11u);
+}
+
+// Dates in each language's own form: two digits where numbers stand side by side, none
+// where a word or a space comes between.
+TEST(Languages, ADateIsWrittenAsTheLanguageWritesIt) {
+    struct Case {
+        const char* code;
+        const char* jan_3;
+        const char* nov_24;
+    };
+    const Case cases[] = {{"en", "2027-01-03", "2027-11-24"}, {"de", "03.01.2027", "24.11.2027"},
+                          {"fr", "03/01/2027", "24/11/2027"}, {"jp", "2027年1月3日", "2027年11月24日"},
+                          {"ch", "2027年1月3日", "2027年11月24日"}, {"ko", "2027. 1. 3.", "2027. 11. 24."}};
+    Prefs prefs(std::make_unique<Memory_backend>());
+    for (const Case& c : cases) {
+        load_language(c.code);
+        prefs.set_string("Land", c.code);
+        Txt::Ini_text(prefs);
+        EXPECT_EQ(daily::Date_text(*daily::Day_of_iso("2027-01-03")), c.jan_3) << c.code;
+        EXPECT_EQ(daily::Date_text(*daily::Day_of_iso("2027-11-24")), c.nov_24) << c.code;
+    }
 }
 
 TEST(Languages, EachLanguageChangeFillsTheTablesAgainAndOnlyThen) {
