@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "base/Settings.h"
 #include "game/Crockford.h"
 #include "game/Daily.h"
+#include "game/Float_steps.h"
 
 namespace {
 using crockford::symbols;
@@ -24,30 +24,10 @@ char check_symbol(std::string_view body) {
     return symbols[sum % 31];
 }
 
-// The own-game panel steps the difficulty by 0.05 from 1.0 in single precision, so its value
-// depends on the taps; the code keeps the step and how far (in units of the last place) the
-// value lies from the straight run of steps, which gives back the exact value.
+// The own-game panel steps the difficulty by 0.05 from 1.0.
 constexpr int step_min = -14, step_max = 21, offset_span = 64;
-
-float straight_run(int steps) {
-    float d = 1.0f;
-    for (int i = 0; i < steps; ++i) d += 0.05f;
-    for (int i = 0; i > steps; --i) d -= 0.05f;
-    return d;
-}
-
-// Positive floats order like their bit patterns. (No std::bit_cast in emscripten's libc++.)
-std::int64_t bits(float f) {
-    std::uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return std::int64_t(u);
-}
-float from_bits(std::int64_t b) {
-    const auto u = std::uint32_t(b);
-    float f;
-    std::memcpy(&f, &u, sizeof f);
-    return f;
-}
+float straight_run(int steps) { return float_steps::Straight_run(0.05f, steps); }
+using float_steps::Bits, float_steps::From_bits;
 
 std::string base32(std::uint64_t v, int min_digits) {
     std::string out;
@@ -75,7 +55,7 @@ std::optional<std::uint32_t> pack_own(const Case_code& c) {
     const float raw = (c.diff - 1.0f) / 0.05f;
     const int steps = int(raw < 0 ? raw - 0.5f : raw + 0.5f);
     if (steps < step_min || steps > step_max) return std::nullopt;
-    const std::int64_t offset = bits(c.diff) - bits(straight_run(steps));
+    const std::int64_t offset = Bits(c.diff) - Bits(straight_run(steps));
     if (offset < -offset_span || offset >= offset_span) return std::nullopt;
     return std::uint32_t(c.sus_quan - 6) | std::uint32_t(c.crim_quan - 1) << 4 | std::uint32_t(c.no_day_limit) << 6 |
            std::uint32_t(steps - step_min) << 7 | std::uint32_t(offset + offset_span) << 13;
@@ -88,7 +68,7 @@ bool unpack_own(std::uint32_t v, Case_code& c) {
     const int steps = int(v >> 7 & 63) + step_min;
     const std::int64_t offset = std::int64_t(v >> 13 & 127) - offset_span;
     if (c.sus_quan > 20 || steps > step_max) return false;
-    c.diff = from_bits(bits(straight_run(steps)) + offset);
+    c.diff = From_bits(Bits(straight_run(steps)) + offset);
     return pack_own(c) == v;  // only what the panel can make
 }
 }  // namespace

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "game/Crockford.h"
 #include "game/Daily.h"
+#include "game/Float_steps.h"
 
 namespace {
 // How the code writes each field of the record, in this order: a field added to the record
@@ -52,23 +52,8 @@ constexpr std::size_t longest_code = 1200;  // symbols; the fullest record takes
 // how many units of the last place it lies from that run: exact for every float, short for
 // the factors the panel makes.
 constexpr int step_reach = 1000;
-float straight_run(int steps) {
-    float d = 1.0f;
-    for (int i = 0; i < steps; ++i) d += 0.01f;
-    for (int i = 0; i > steps; --i) d -= 0.01f;
-    return d;
-}
-std::int64_t bits_of(float f) {
-    std::uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return std::int64_t(u);
-}
-float from_bits(std::int64_t b) {
-    const auto u = std::uint32_t(b);
-    float f;
-    std::memcpy(&f, &u, sizeof f);
-    return f;
-}
+float straight_run(int steps) { return float_steps::Straight_run(0.01f, steps); }
+using float_steps::Bits, float_steps::From_bits;
 
 std::uint64_t zigzag(std::int64_t v) { return (std::uint64_t(v) << 1) ^ std::uint64_t(v >> 63); }
 std::int64_t unzigzag(std::uint64_t u) { return std::int64_t(u >> 1) ^ -std::int64_t(u & 1); }
@@ -147,14 +132,14 @@ void write_float(Bit_writer& w, float f) {
     const float raw = (f - 1.0f) / 0.01f;
     int steps = std::isfinite(raw) && std::fabs(raw) < float(step_reach) ? int(std::lround(raw)) : 0;
     w.number(steps);
-    w.number(bits_of(f) - bits_of(straight_run(steps)));
+    w.number(Bits(f) - Bits(straight_run(steps)));
 }
 bool read_float(Bit_reader& r, float& f) {
     std::int64_t steps = 0, offset = 0;
     if (!r.number(steps) || steps < -step_reach || steps > step_reach || !r.number(offset)) return false;
-    const std::int64_t b = bits_of(straight_run(int(steps))) + offset;
+    const std::int64_t b = Bits(straight_run(int(steps))) + offset;
     if (b < 0 || b > std::int64_t(UINT32_MAX)) return false;
-    f = from_bits(b);
+    f = From_bits(b);
     return std::isfinite(f);
 }
 
