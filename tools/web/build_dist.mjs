@@ -37,17 +37,24 @@ function formatRange(points) {
   return out.join(', ');
 }
 // A font file cut to the given characters, with all its layout (kerning, ligatures), by fonttools'
-// pyftsubset (scripts/setup.sh installs it); the whole file where it is missing.
+// pyftsubset (scripts/setup.sh installs it), under a family name of its own: the face's licence
+// reserves its name for the unmodified font. The whole file where fonttools is missing.
+const cutFamily = 'Blackthorn Titles';
 function subsetFont(from, points, to) {
   fs.mkdirSync(path.dirname(to), { recursive: true });
+  let subset;
   try {
-    execFileSync('pyftsubset', [from, `--unicodes=${points.map((c) => c.toString(16)).join(',')}`, '--layout-features=*',
-      '--flavor=woff2', `--output-file=${to}`], { stdio: ['ignore', 'ignore', 'inherit'] });
-  } catch (e) {
-    if (e.code !== 'ENOENT') throw e;
+    subset = execFileSync('sh', ['-c', 'command -v pyftsubset'], { encoding: 'utf8' }).trim();
+  } catch {
     console.log('pyftsubset not found: the menu\'s face is the whole face (scripts/setup.sh installs fonttools)');
     fs.copyFileSync(from, to);
+    return;
   }
+  execFileSync(subset, [from, `--unicodes=${points.map((c) => c.toString(16)).join(',')}`, '--layout-features=*',
+    '--name-IDs=0,1,2,3,4,5,6,13,14', '--flavor=woff2', `--output-file=${to}`], { stdio: ['ignore', 'ignore', 'inherit'] });
+  // The Python that runs pyftsubset is the one that has fonttools.
+  const python = fs.readFileSync(subset, 'utf8').split('\n')[0].replace(/^#!\s*/, '').split(/\s+/);
+  execFileSync(python[0], [...python.slice(1), path.join(root, 'tools/web/rename_face.py'), to, cutFamily], { stdio: ['ignore', 'ignore', 'inherit'] });
 }
 
 fs.rmSync(outDir, { recursive: true, force: true });
@@ -120,9 +127,9 @@ const fontDir = path.join(root, 'node_modules/@fontsource/playfair-display/files
   for (const { file, range } of faces) {
     const points = [...wanted].filter((c) => range(c)).sort((a, b) => a - b);
     if (points.length === 0) continue;
-    const name = file.replace('playfair-display-', 'playfair-display-menu-');
+    const name = file.replace('playfair-display-', 'menu-titles-');
     subsetFont(path.join(fontDir, file), points, path.join(outDir, 'fonts', name));
-    rules.push(`@font-face { font-family: "Playfair Display Menu"; font-weight: 700; font-display: swap; src: url(fonts/${name}) format("woff2"); unicode-range: ${formatRange(points)}; }`);
+    rules.push(`@font-face { font-family: "${cutFamily}"; font-weight: 700; font-display: swap; src: url(fonts/${name}) format("woff2"); unicode-range: ${formatRange(points)}; }`);
   }
   fs.appendFileSync(path.join(outDir, 'style.css'), '\n/* The menu\'s title face, written by the page build. */\n' + rules.join('\n') + '\n');
   console.log(`the menu's title face: ${wanted.size} characters of ${names.size} widgets and the splash`);
