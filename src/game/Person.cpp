@@ -3,30 +3,28 @@
 #include "game/Json_fields.h"
 #include "game/Saved_game.h"
 
-using json = nlohmann::ordered_json;
-
-json Person::To_json() const {
-    json q = json::object();
-    q["sin"] = sin;
-    q["emo"] = emo;
-    q["suspected"] = suspected;
-    q["suspected_pl"] = suspected_pl;
-    q["crim"] = crim;
-    q["man"] = man;
-    q["prison"] = prison;
-    q["dead"] = dead;
-    q["sin_see"] = sin_see;
-    q["emo_see"] = emo_see;
-    q["conflict_sus"] = Json_array(conflict_sus);
-    q["conflict_type"] = Json_array(conflict_type);
-    q["conflict_see"] = Json_array(conflict_see);
-    q["skill_use"] = Json_array(skill_use);
-    q["avatar"] = avatar;
-    q["name_string"] = name_string;
-    return q;
+void Person::To_json(json::Writer& out) const {
+    out.start_object();
+    out.key("sin").integer(sin);
+    out.key("emo").integer(emo);
+    out.key("suspected").integer(suspected);
+    out.key("suspected_pl").integer(suspected_pl);
+    out.key("crim").boolean(crim);
+    out.key("man").boolean(man);
+    out.key("prison").boolean(prison);
+    out.key("dead").boolean(dead);
+    out.key("sin_see").boolean(sin_see);
+    out.key("emo_see").boolean(emo_see);
+    out.key("conflict_sus").integers(conflict_sus);
+    out.key("conflict_type").integers(conflict_type);
+    out.key("conflict_see").booleans(conflict_see);
+    out.key("skill_use").integers(skill_use);
+    out.key("avatar").string(avatar);
+    out.key("name_string").string(name_string);
+    out.end_object();
 }
 
-bool Person::From_json(const json& j, const std::string& where, int people, int most_uses, std::string& reason) {
+bool Person::From_json(json::Value j, const std::string& where, int people, int most_uses, std::string& reason) {
     Json_fields f(j, where, reason);
     f.num("sin", sin, 0, 3);
     f.num("emo", emo, 0, 3);

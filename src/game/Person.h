@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/Json.h"
 
 // The common mark for no person and no motive: an empty conflict slot, a free entry of the
 // murder log, a window of nobody. No person has this number: at most 20 take part.
@@ -37,7 +37,6 @@ struct Person {
     // Saving and loading, a pair. To_json writes every fact; From_json reads them back from one
     // person of a stored game of `people` people and at most `most_uses` uses of a skill on
     // anyone, and says the first fault (after `where`) in `reason` when they do not hold.
-    nlohmann::ordered_json To_json() const;
-    bool From_json(const nlohmann::ordered_json& j, const std::string& where, int people, int most_uses,
-                   std::string& reason);
+    void To_json(json::Writer& out) const;
+    bool From_json(json::Value j, const std::string& where, int people, int most_uses, std::string& reason);
 };

@@ -10,10 +10,9 @@
 #include <limits>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "game/Daily.h"
 #include "game/Save_text.h"
+#include "platform/Json.h"
 
 namespace {
 
@@ -163,7 +162,7 @@ public:
             if (!take('}')) return false;
         }
         blanks();
-        // Nothing may follow; the JSON library takes a zero byte for the end of its input.
+        // Nothing may follow; a zero byte ends the text, as every reader of stored texts has had it.
         return at_ == t_.size() || t_[at_] == '\0';
     }
 
@@ -393,7 +392,7 @@ private:
             number = copy.data();
         }
         v = std::strtod(number, nullptr);
-        return std::isfinite(v);  // a number past the largest double is no JSON the library reads
+        return std::isfinite(v);  // a number past the largest double is no JSON (json::Read)
     }
     bool digits() {
         const std::size_t from = at_;
@@ -462,8 +461,8 @@ std::string Save::To_json() const {
                 out += '[';
                 for (std::size_t i = 0; i < (this->*f.floats).size(); ++i) {
                     if (i > 0) out += ',';
-                    // The JSON library's own form of the number (1.0, 1.1, 1.25).
-                    out += nlohmann::ordered_json(Shortest_decimal((this->*f.floats)[i])).dump();
+                    // The form the record has always had (1.0, 1.1, 1.25).
+                    json::Append_decimal(out, Shortest_decimal((this->*f.floats)[i]));
                 }
                 out += ']';
                 break;

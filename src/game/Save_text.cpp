@@ -1,6 +1,6 @@
 #include "game/Save_text.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.h"
 
 namespace save_text {
 namespace {
@@ -164,7 +164,8 @@ bool Keep_readable_members(std::string_view in, std::string& out) {
         const std::size_t end = member_end(in, i);
         const std::string_view member = in.substr(i, end - i);
         alone.assign("{").append(member).append("}");
-        if (nlohmann::ordered_json::accept(alone)) {
+        json::Events any;
+        if (json::Read(alone, any)) {
             if (!first) out += ',';
             out.append(member);
             first = false;

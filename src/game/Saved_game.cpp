@@ -7,8 +7,6 @@
 #include "game/Json_fields.h"
 #include "game/Save.h"
 
-using json = nlohmann::ordered_json;
-
 bool Saved_game::Decided() const {
     if (decided) return true;
     for (int k : crim_massiv)
@@ -17,70 +15,75 @@ bool Saved_game::Decided() const {
 }
 
 std::string Saved_game::To_json() const {
-    json j = json::object();
-    j["v"] = version;
-    j["type"] = house.type;
-    j["mission"] = house.mission;
-    j["sus_quan"] = house.sus_quan;
-    j["crim_quan"] = house.crim_quan;
-    j["diff"] = Shortest_decimal(house.diff);
-    j["no_day_limit"] = house.no_day_limit;
-    j["seed"] = house.seed;
-    j["daily"] = house.daily;
-    j["challenge"] = challenge;
-    j["rng"] = Json_array(rng);
-    j["day"] = day;
-    j["actions_last"] = actions_last;
-    j["actions_buy"] = actions_buy;
-    j["medal_spend"] = medal_spend;
-    j["skill_use_num"] = skill_use_num;
-    j["skill_use_bool"] = skill_use_bool;
-    j["skill_quan"] = skill_quan;
-    j["crim_massiv"] = crim_massiv;
-    j["kill_sus"] = kill_sus;
-    j["kill_motiv"] = kill_motiv;
-    j["kill_motiv_see"] = kill_motiv_see;
-    j["kill_crim"] = kill_crim;
-    json people_j = json::array();
-    for (const Person& p : people) people_j.push_back(p.To_json());
-    j["people"] = std::move(people_j);
-    j["opened"] = opened;
-    j["decided"] = decided;
-    j["fon"] = fon;
-    j["night_step"] = night_step;
-    j["night_left"] = Shortest_decimal(night_left);
-    j["night_clue"] = night_clue;
-    j["list_open"] = list_open;
-    j["sus_win"] = sus_win;
-    j["dead_win"] = dead_win;
-    j["detect_pan"] = detect_pan;
-    j["menu_confirm"] = menu_confirm;
-    j["bed_asked"] = bed_asked;
-    j["bed_confirm"] = bed_confirm;
-    j["rules_page"] = rules_page;
-    json windows_j = json::array();
+    json::Writer out;
+    out.start_object();
+    out.key("v").integer(version);
+    out.key("type").integer(house.type);
+    out.key("mission").integer(house.mission);
+    out.key("sus_quan").integer(house.sus_quan);
+    out.key("crim_quan").integer(house.crim_quan);
+    out.key("diff").decimal(Shortest_decimal(house.diff));
+    out.key("no_day_limit").boolean(house.no_day_limit);
+    out.key("seed").unsigned_integer(house.seed);
+    out.key("daily").integer(house.daily);
+    out.key("challenge").boolean(challenge);
+    out.key("rng").start_array();
+    for (std::uint32_t x : rng) out.unsigned_integer(x);
+    out.end_array();
+    out.key("day").integer(day);
+    out.key("actions_last").integer(actions_last);
+    out.key("actions_buy").integer(actions_buy);
+    out.key("medal_spend").integer(medal_spend);
+    out.key("skill_use_num").integer(skill_use_num);
+    out.key("skill_use_bool").boolean(skill_use_bool);
+    out.key("skill_quan").integers(skill_quan);
+    out.key("crim_massiv").integers(crim_massiv);
+    out.key("kill_sus").integers(kill_sus);
+    out.key("kill_motiv").integers(kill_motiv);
+    out.key("kill_motiv_see").booleans(kill_motiv_see);
+    out.key("kill_crim").integers(kill_crim);
+    out.key("people").start_array();
+    for (const Person& p : people) p.To_json(out);
+    out.end_array();
+    out.key("opened").boolean(opened);
+    out.key("decided").boolean(decided);
+    out.key("fon").string(fon);
+    out.key("night_step").integer(night_step);
+    out.key("night_left").decimal(Shortest_decimal(night_left));
+    out.key("night_clue").integer(night_clue);
+    out.key("list_open").boolean(list_open);
+    out.key("sus_win").integer(sus_win);
+    out.key("dead_win").integer(dead_win);
+    out.key("detect_pan").boolean(detect_pan);
+    out.key("menu_confirm").boolean(menu_confirm);
+    out.key("bed_asked").boolean(bed_asked);
+    out.key("bed_confirm").boolean(bed_confirm);
+    out.key("rules_page").integer(rules_page);
+    out.key("windows").start_array();
     for (const Saved_window& w : windows) {
-        json q = json::object();
-        q["kind"] = w.kind;
-        q["title"] = w.title;
-        q["info"] = w.info_text;
-        q["sus_1"] = w.sus_1;
-        q["sus_2"] = w.sus_2;
-        q["picture"] = w.picture;
-        windows_j.push_back(std::move(q));
+        out.start_object();
+        out.key("kind").integer(w.kind);
+        out.key("title").string(w.title);
+        out.key("info").string(w.info_text);
+        out.key("sus_1").integer(w.sus_1);
+        out.key("sus_2").integer(w.sus_2);
+        out.key("picture").string(w.picture);
+        out.end_object();
     }
-    j["windows"] = std::move(windows_j);
-    j["num"] = num;
-    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+    out.end_array();
+    out.key("num").integer(num);
+    out.end_object();
+    return out.take();
 }
 
 std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::string& reason) {
     reason.clear();
-    const json j = json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    const std::optional<json::Document> doc = json::Document::Parse(text);
+    if (!doc || !doc->root().is_object()) {
         reason = "not a JSON object";
         return std::nullopt;
     }
+    const json::Value j = doc->root();
     Saved_game g;
     Json_fields f(j, "", reason);
     int v = 0;
@@ -137,10 +140,10 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
     f.list("kill_crim", g.kill_crim, 20, 20, 0, nobody);
     if (!f.ok()) return std::nullopt;
 
-    const json* people = f.at("people");
-    if (people && (!people->is_array() || int(people->size()) != n)) f.fault("people: not one per person");
+    const json::Value people = f.at("people");
+    if (people && (!people.is_array() || int(people.size()) != n)) f.fault("people: not one per person");
     if (!f.ok()) return std::nullopt;
-    for (const json& q : *people) {
+    for (const json::Value q : people) {
         if (!q.is_object()) {
             f.fault("people: a person that is not an object");
             break;
@@ -193,10 +196,10 @@ std::optional<Saved_game> Saved_game::From_json(std::string_view text, std::stri
     const bool murders_fit = g.opened ? murders == g.day || (g.night_step == 2 && murders == g.day - 1)
                                       : murders == 0 && g.day == 1;
     if (f.ok() && !murders_fit) f.fault("murder log: not one murder a day");
-    const json* windows = f.at("windows");
-    if (windows && (!windows->is_array() || windows->size() > max_windows)) f.fault("windows: not a list");
+    const json::Value windows = f.at("windows");
+    if (windows && (!windows.is_array() || windows.size() > max_windows)) f.fault("windows: not a list");
     if (!f.ok()) return std::nullopt;
-    for (const json& q : *windows) {
+    for (const json::Value q : windows) {
         if (!q.is_object()) {
             f.fault("windows: a window that is not an object");
             break;

@@ -1,43 +1,40 @@
 #include "text/Table_reader.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.h"
 
 namespace {
-// The JSON library's event reader checks the text (strings, escapes, UTF-8, nesting kept off
-// the call stack); this follows the shape: tables at the first level, rows at the second. It is
-// the record's JSON type (ordered), so that the page's build holds the library once.
-class Table_events final : public nlohmann::json_sax<nlohmann::ordered_json> {
+// The reader checks the text (strings, escapes, UTF-8, nesting kept off the call stack); this
+// follows the shape: tables at the first level, rows at the second.
+class Table_events final : public json::Events {
 public:
     explicit Table_events(const Table_reader::Handler& handler) : handler_(handler) {}
 
     bool null() override { return other_value(); }
     bool boolean(bool) override { return other_value(); }
-    bool number_integer(number_integer_t) override { return other_value(); }
-    bool number_unsigned(number_unsigned_t) override { return other_value(); }
-    bool number_float(number_float_t, const string_t&) override { return other_value(); }
-    bool binary(binary_t&) override { return other_value(); }
-    bool string(string_t& text) override {
+    bool integer(std::int64_t) override { return other_value(); }
+    bool unsigned_integer(std::uint64_t) override { return other_value(); }
+    bool decimal(double) override { return other_value(); }
+    bool string(std::string& text) override {
         if (depth_ == 2 && reading_) return handler_.on_row(row_, std::move(text));
         return other_value();
     }
-    bool start_object(std::size_t) override {
+    bool start_object() override {
         if (!opens_inside()) return false;
         ++depth_;
         return true;
     }
     bool end_object() override { return close(); }
-    bool start_array(std::size_t) override {
+    bool start_array() override {
         if (depth_ == 0 || reading_) return false;  // the file and a read table are objects
         ++depth_;
         return true;
     }
     bool end_array() override { return close(); }
-    bool key(string_t& name) override {
+    bool key(std::string& name) override {
         if (depth_ == 1) reading_ = handler_.on_table(name);
         else if (depth_ == 2 && reading_) row_ = name;
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
 private:
     // A value other than a row's text: only inside a table that is passed over.
@@ -56,7 +53,7 @@ private:
 };
 }  // namespace
 
-bool Table_reader::Read(std::string_view json, const Handler& handler) {
+bool Table_reader::Read(std::string_view text, const Handler& handler) {
     Table_events events(handler);
-    return nlohmann::ordered_json::sax_parse(json.begin(), json.end(), &events);
+    return json::Read(text, events);
 }

@@ -17,7 +17,7 @@ public:
         std::function<bool(std::string_view key, std::string&& text)> on_row;
     };
 
-    // True when `json` is one JSON object of that shape, and nothing else follows it. Strict
+    // True when `text` is one JSON object of that shape, and nothing else follows it. Strict
     // JSON: escapes as the standard has them, no control characters or broken UTF-8 in a string.
-    static bool Read(std::string_view json, const Handler& handler);
+    static bool Read(std::string_view text, const Handler& handler);
 };
