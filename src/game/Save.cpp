@@ -124,12 +124,12 @@ bool complete(std::vector<T>& out, const std::vector<bool>& bad, const std::vect
     return clean;
 }
 
-// The record's reader: a JSON text read member by member, each member of the object taken into
+// The record's reader: the members of a JSON object as json::Read meets them, each taken into
 // the field of its name, each value checked against what the game can write there. It reads
-// text whose characters are mended already (save_text::Mend_characters): a string holds only
-// whole characters and escapes. The text must be a JSON object and nothing else; values of
-// other members, however deep, are only checked for being JSON.
-class Record_reader {
+// text whose characters are mended already (save_text::Mend_characters), so a bad character
+// costs only its own field. The text must be a JSON object and nothing else; values of other
+// members, however deep, are only checked for being JSON.
+class Record_reader final : public json::Events {
 public:
     // What the text held for one field.
     struct Got {
@@ -141,30 +141,7 @@ public:
     explicit Record_reader(Save& s) : s_(s) {}
 
     // True when the whole text is one JSON object. Fields read up to a fault keep what they read.
-    bool Read(std::string_view text) {
-        t_ = text;
-        at_ = 0;
-        if (t_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;  // a byte order mark, as JSON readers allow
-        blanks();
-        if (!take('{')) return false;
-        blanks();
-        if (!take('}')) {
-            do {
-                blanks();
-                std::string key;
-                if (!string(&key)) return false;
-                blanks();
-                if (!take(':')) return false;
-                blanks();
-                if (!member(field_of(key))) return false;
-                blanks();
-            } while (take(','));
-            if (!take('}')) return false;
-        }
-        blanks();
-        // Nothing may follow; a zero byte ends the text, as every reader of stored texts has had it.
-        return at_ == t_.size() || t_[at_] == '\0';
-    }
+    bool Read(std::string_view text) { return json::Read(text, *this); }
 
     std::array<Got, field_quan> got;  // by the fields' order
 
@@ -179,68 +156,85 @@ private:
             if (key == f.key) return &f;
         return nullptr;
     }
+    static bool is_list(const Field& f) { return f.kind == Field::numbers || f.kind == Field::decimals; }
 
-    // The value of one member of the record's object, into its field when it names one.
-    bool member(const Field* f) {
-        if (!f) return value();
-        Got& g = got[std::size_t(f - fields)];
+    bool key(std::string& name) override {
+        if (depth_ != 1) return true;
+        field_ = field_of(name);
+        if (!field_) return true;
+        Got& g = got_of(*field_);
         g = Got{};  // a repeated key: the last one counts
         g.seen = true;
-        const bool list = f->kind == Field::numbers || f->kind == Field::decimals;
-        if (list) {
-            if (f->list) (s_.*f->list).clear();
-            if (f->floats) (s_.*f->floats).clear();
-        }
-        if (list && peek('[')) {
-            ++at_;
-            blanks();
-            if (take(']')) return true;
-            do {
-                blanks();
-                if (!entry(*f, g)) return false;
-                blanks();
-            } while (take(','));
-            return take(']');
-        }
-        double v = 0;
-        bool is_number = false, truth = false;
-        if (peek('-') || digit()) {
-            if (!number(v)) return false;
-            is_number = true;
-        } else if (word("true")) {
-            truth = true;
-        } else if (!word("false")) {
-            g.bad = true;  // a text, null, an object, or an array where a value belongs
-            return value();
-        }
+        if (field_->list) (s_.*field_->list).clear();
+        if (field_->floats) (s_.*field_->floats).clear();
+        return true;
+    }
+    bool null() override { return other(); }
+    bool string(std::string&) override { return other(); }
+    bool boolean(bool b) override {
+        if (depth_ == 1 && field_) member(false, 0, b);
+        else if (in_list()) entry(false, 0);
+        return depth_ > 0;
+    }
+    bool integer(std::int64_t v) override { return number(double(v)); }
+    bool unsigned_integer(std::uint64_t v) override { return number(double(v)); }
+    bool decimal(double v) override { return number(v); }
+    bool start_object() override { return open(false); }
+    bool start_array() override { return open(true); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+
+    Got& got_of(const Field& f) { return got[std::size_t(&f - fields)]; }
+    bool in_list() const { return depth_ == 2 && list_; }
+
+    bool number(double v) {
+        if (depth_ == 1 && field_) member(true, v, false);
+        else if (in_list()) entry(true, v);
+        return depth_ > 0;
+    }
+    // A text, null, or a container where a field's value or an entry belongs.
+    bool other() {
+        if (depth_ == 1 && field_) got_of(*field_).bad = true;
+        else if (in_list()) entry(false, 0);
+        return depth_ > 0;
+    }
+    bool open(bool array) {
+        if (depth_ == 0 && array) return false;  // the record is an object
+        if (depth_ == 1 && field_ && array && is_list(*field_)) list_ = true;
+        else if (depth_ > 0) other();
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        if (--depth_ == 1) list_ = false;
+        return true;
+    }
+
+    // A single value of one member of the record, into its field.
+    void member(bool is_number, double v, bool truth) {
+        const Field& f = *field_;
+        Got& g = got_of(f);
         int x = 0;
-        switch (f->kind) {
+        switch (f.kind) {
             case Field::number:
-                if (is_number && as_int(v, x) && within(x, f->range)) s_.*f->integer = x;
+                if (is_number && as_int(v, x) && within(x, f.range)) s_.*f.integer = x;
                 else g.bad = true;
                 break;
             case Field::boolean:
                 // Another writer may store a flag as 0/1: those read as false/true.
-                if (!is_number) s_.*f->truth = truth;
-                else if (v == 0 || v == 1) s_.*f->truth = v != 0;
+                if (!is_number) s_.*f.truth = truth;
+                else if (v == 0 || v == 1) s_.*f.truth = v != 0;
                 else g.bad = true;
                 break;
             default:
                 g.bad = true;  // an array field holding a single value
         }
-        return true;
     }
 
     // One entry of an array field: a number in the field's range, or damage.
-    bool entry(const Field& f, Got& g) {
-        double v = 0;
-        bool ok = false;
-        if (peek('-') || digit()) {
-            if (!number(v)) return false;
-            ok = true;
-        } else if (!value()) {
-            return false;
-        }
+    void entry(bool is_number, double v) {
+        const Field& f = *field_;
+        bool ok = is_number;
         if (f.kind == Field::numbers) {
             int x = 0;
             ok = ok && as_int(v, x) && within(x, f.range);
@@ -249,176 +243,13 @@ private:
             ok = ok && usable_float(v, f.range);
             (s_.*f.floats).push_back(ok ? float(v) : 0.0f);
         }
-        g.bad_entries.push_back(!ok);
-        return true;
-    }
-
-    // Any JSON value, read past. Nesting is followed with a stack, not by calls: a damaged or
-    // hostile text can be a hundred thousand brackets deep.
-    bool value() {
-        std::vector<char> open;  // '[' or '{' for each container the walk is inside
-        for (;;) {
-            blanks();
-            if (take('[') || take('{')) {
-                open.push_back(t_[at_ - 1]);
-                blanks();
-                if (open.back() == '[' ? take(']') : take('}')) {
-                    open.pop_back();
-                } else {
-                    if (open.back() == '{' && !key_of_member()) return false;
-                    continue;
-                }
-            } else if (!scalar()) {
-                return false;
-            }
-            // After a value: the next one of the container, or its end, or the end of them all.
-            for (;;) {
-                if (open.empty()) return true;
-                blanks();
-                if (take(',')) {
-                    if (open.back() == '{' && !key_of_member()) return false;
-                    break;
-                }
-                if (!take(open.back() == '[' ? ']' : '}')) return false;
-                open.pop_back();
-            }
-        }
-    }
-    bool key_of_member() {
-        blanks();
-        if (!string(nullptr)) return false;
-        blanks();
-        return take(':');
-    }
-    bool scalar() {
-        if (peek('"')) return string(nullptr);
-        if (peek('-') || digit()) {
-            double v;
-            return number(v);
-        }
-        return word("true") || word("false") || word("null");
-    }
-
-    // A JSON string; its text (escapes undone) into `out` when wanted.
-    bool string(std::string* out) {
-        if (!take('"')) return false;
-        // Most strings are plain: taken at once up to their closing quote.
-        std::size_t end = at_;
-        while (end < t_.size() && t_[end] != '"' && t_[end] != '\\' && (unsigned char)t_[end] >= 0x20) ++end;
-        if (out) out->assign(t_.substr(at_, end - at_));
-        at_ = end;
-        for (;;) {
-            if (at_ >= t_.size()) return false;
-            const char c = t_[at_++];
-            if (c == '"') return true;
-            if ((unsigned char)c < 0x20) return false;
-            if (c != '\\') {
-                if (out) out->push_back(c);
-                continue;
-            }
-            if (at_ >= t_.size()) return false;
-            const char e = t_[at_++];
-            if (e == 'u') {
-                unsigned u = 0;
-                if (!hex4(u)) return false;
-                if (u >= 0xDC00 && u <= 0xDFFF) return false;  // a low surrogate first
-                if (u >= 0xD800 && u <= 0xDBFF) {
-                    unsigned low = 0;
-                    if (!take('\\') || !take('u') || !hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
-                    u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
-                }
-                // Only keys are kept, to be matched with the record's names, which are plain
-                // letters: any other character stands as a byte no name holds.
-                if (out) out->push_back(u < 0x80 ? char(u) : '\x80');
-                continue;
-            }
-            const char* const escapes = "\"\\/bfnrt";
-            const char* const meant = "\"\\/\b\f\n\r\t";
-            const char* k = std::char_traits<char>::find(escapes, 8, e);
-            if (!k) return false;
-            if (out) out->push_back(meant[k - escapes]);
-        }
-    }
-    bool hex4(unsigned& u) {
-        if (t_.size() - at_ < 4) return false;
-        for (int i = 0; i < 4; ++i) {
-            const char c = t_[at_++];
-            u <<= 4;
-            if (c >= '0' && c <= '9') u += unsigned(c - '0');
-            else if (c >= 'a' && c <= 'f') u += unsigned(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') u += unsigned(c - 'A' + 10);
-            else return false;
-        }
-        return true;
-    }
-    // A JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, its value as the nearest double.
-    bool number(double& v) {
-        const std::size_t from = at_;
-        take('-');
-        if (take('0')) {
-            // a lone zero: no digit may follow it
-        } else if (!digits()) {
-            return false;
-        }
-        bool whole = true;
-        if (take('.')) {
-            if (!digits()) return false;
-            whole = false;
-        }
-        if (take('e') || take('E')) {
-            if (!take('+')) take('-');
-            if (!digits()) return false;
-            whole = false;
-        }
-        const std::string_view token = t_.substr(from, at_ - from);
-        if (whole && token.size() <= 18) {
-            // Plain digits, exactly: the common case, and no library call.
-            long long magnitude = 0;
-            for (char c : token)
-                if (c != '-') magnitude = magnitude * 10 + (c - '0');
-            v = token[0] == '-' ? -double(magnitude) : double(magnitude);
-            return true;
-        }
-        // strtod rounds to the nearest double as JSON readers do (the page's library has no
-        // from_chars for floating point), on a copy that ends where the number does.
-        char buffer[64];
-        std::string copy;
-        char* number = buffer;
-        if (token.size() < sizeof buffer) {
-            token.copy(buffer, token.size());
-            buffer[token.size()] = '\0';
-        } else {
-            copy.assign(token);
-            number = copy.data();
-        }
-        v = std::strtod(number, nullptr);
-        return std::isfinite(v);  // a number past the largest double is no JSON (json::Read)
-    }
-    bool digits() {
-        const std::size_t from = at_;
-        while (digit()) ++at_;
-        return at_ > from;
-    }
-
-    bool digit() const { return at_ < t_.size() && t_[at_] >= '0' && t_[at_] <= '9'; }
-    bool peek(char c) const { return at_ < t_.size() && t_[at_] == c; }
-    bool take(char c) {
-        if (!peek(c)) return false;
-        ++at_;
-        return true;
-    }
-    bool word(std::string_view w) {
-        if (t_.substr(at_, w.size()) != w) return false;
-        at_ += w.size();
-        return true;
-    }
-    void blanks() {
-        while (at_ < t_.size() && (t_[at_] == ' ' || t_[at_] == '\t' || t_[at_] == '\n' || t_[at_] == '\r')) ++at_;
+        got_of(f).bad_entries.push_back(!ok);
     }
 
     Save& s_;
-    std::string_view t_;
-    std::size_t at_ = 0;
+    int depth_ = 0;                 // 1 inside the record, 2 inside a member's array or object
+    const Field* field_ = nullptr;  // the field of the member being read, if it names one
+    bool list_ = false;             // reading the entries of an array field
 };
 
 void append_number(std::string& out, long long v) {

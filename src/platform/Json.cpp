@@ -23,7 +23,8 @@ public:
             if (t_.substr(0, 3) != "\xEF\xBB\xBF") return false;
             at_ = 3;
         }
-        std::vector<bool> in_object;  // one entry for each open container
+        // '{' or '[' for each open container: a string, so the usual few levels take no allocation.
+        std::string open;
         enum class Next { value, key };
         Next next = Next::value;
         for (;;) {
@@ -40,7 +41,7 @@ public:
                 if (!ev_.start_object()) return false;
                 blanks();
                 if (!take('}')) {
-                    in_object.push_back(true);
+                    open += '{';
                     next = Next::key;
                     continue;
                 }
@@ -49,7 +50,7 @@ public:
                 if (!ev_.start_array()) return false;
                 blanks();
                 if (!take(']')) {
-                    in_object.push_back(false);
+                    open += '[';
                     continue;
                 }
                 if (!ev_.end_array()) return false;
@@ -59,14 +60,15 @@ public:
             // After a value: the next one of its container, or the container's end.
             for (;;) {
                 blanks();
-                if (in_object.empty()) return at_ == t_.size() || t_[at_] == '\0';
+                if (open.empty()) return at_ == t_.size() || t_[at_] == '\0';
+                const bool object = open.back() == '{';
                 if (take(',')) {
-                    next = in_object.back() ? Next::key : Next::value;
+                    next = object ? Next::key : Next::value;
                     break;
                 }
-                if (!take(in_object.back() ? '}' : ']')) return false;
-                if (!(in_object.back() ? ev_.end_object() : ev_.end_array())) return false;
-                in_object.pop_back();
+                if (!take(object ? '}' : ']')) return false;
+                if (!(object ? ev_.end_object() : ev_.end_array())) return false;
+                open.pop_back();
             }
         }
     }
