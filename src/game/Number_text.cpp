@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+
+#include "platform/Decimal.h"
 
 namespace {
 // Rounds to d decimals on the exact binary value, halves to the even neighbour, and renders
@@ -19,7 +20,7 @@ std::string round_text(double v, int d) {
     return s;
 }
 
-double round_value(double v, int d) { return std::strtod(round_text(v, d).c_str(), nullptr); }
+double round_value(double v, int d) { return decimal::To_double(round_text(v, d)).value_or(0.0); }
 
 // The point becomes the platform's separator, which may be several bytes long.
 std::string with_separator(const std::string& s) {
@@ -33,7 +34,7 @@ std::string render(double v) {
     char buf[64];
     for (int p = 15; p <= 17; ++p) {
         std::snprintf(buf, sizeof buf, "%.*g", p, v);
-        if (std::strtod(buf, nullptr) == v) break;
+        if (decimal::To_double(buf) == v) break;
     }
     std::string s = buf;
     if (s == "-0") s = "0";

@@ -12,6 +12,7 @@
 
 #include "game/Daily.h"
 #include "game/Save_text.h"
+#include "platform/Decimal.h"
 #include "platform/Json.h"
 
 namespace {
@@ -263,9 +264,9 @@ double Shortest_decimal(float f) {
     char buf[32];
     for (int p = 6; p <= 9; ++p) {
         std::snprintf(buf, sizeof buf, "%.*g", p, double(f));
-        if (std::strtof(buf, nullptr) == f) break;
+        if (decimal::To_float(buf) == f) break;
     }
-    return std::strtod(buf, nullptr);
+    return decimal::To_double(buf).value_or(0.0);
 }
 
 std::string Save::To_json() const {

@@ -1,9 +1,9 @@
 #include "platform/Json.h"
 
-#include <cerrno>
+#include "platform/Decimal.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 // The JSON library's own shortest-double routine (Grisu2, a header of its own): the numbers the
 // game has always stored were written by it, and a stored text must come back byte for byte.
@@ -217,20 +217,7 @@ private:
                 if (r.ec == std::errc() && r.ptr == last) return ev_.unsigned_integer(v);
             }
         }
-        // strtod rounds to the nearest double (the page's library has no from_chars for floating
-        // point), on a copy that ends where the number does.
-        char buffer[64];
-        std::string copy;
-        char* text = buffer;
-        const std::size_t size = at_ - from;
-        if (size < sizeof buffer) {
-            t_.copy(buffer, size, from);
-            buffer[size] = '\0';
-        } else {
-            copy.assign(t_.substr(from, size));
-            text = copy.data();
-        }
-        const double v = std::strtod(text, nullptr);
+        const double v = decimal::To_double(t_.substr(from, at_ - from)).value_or(0.0);
         return std::isfinite(v) && ev_.decimal(v);
     }
     bool digits() {

@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
+
+#include "platform/Decimal.h"
 
 Prefs::Prefs(std::unique_ptr<Prefs_backend> backend) : backend_(std::move(backend)) {
     if (backend_) values_ = backend_->read_all();
@@ -27,10 +28,9 @@ int Prefs::get_int(std::string_view key, int fallback) const {
 float Prefs::get_float(std::string_view key, float fallback) const {
     auto it = values_.find(key);
     if (it == values_.end() || it->second.empty()) return fallback;
-    // strtof, since floating from_chars is missing from emscripten's libc++.
-    char* end = nullptr;
-    const float v = std::strtof(it->second.c_str(), &end);
-    return (end && *end == '\0') ? v : fallback;
+    // The text up to a zero byte, as C's strtof has always read it here.
+    const std::string_view text(it->second.c_str());
+    return decimal::To_float(text).value_or(fallback);
 }
 
 bool Prefs::put(std::string_view key, std::string value) {
