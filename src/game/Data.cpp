@@ -11,6 +11,7 @@
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
 #include "platform/Engine.h"
+#include "platform/Node.h"
 #include "platform/Scene.h"
 #include "text/Languages.h"
 #include "text/Txt.h"
@@ -175,7 +176,12 @@ void Data::start() {
     }
 
     suspect = suspect_all;
-    for (Suspect* s : suspect) s->Ini();
+    for (Suspect* s : suspect) {
+        s->Ini();
+        // Each portrait is named with the start, not with the list's first showing: the page
+        // makes the pictures of a hidden list while it is idle, and that showing only shows them.
+        if (s->avatar_im) s->avatar_im->set_picture(s->avatar);
+    }
 }
 
 void Data::Go_on_with(const Saved_game& g) {

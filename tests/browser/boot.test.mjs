@@ -18,10 +18,17 @@ async function openGame(context, query) {
     await page.locator('[data-node="info_win"], [data-node="detect_win"]').last().locator('[data-node="close"]').click();
   await page.locator('[data-node="wiki_close"]').click();
   await skipGuide(page);
-  // The house's panel is hidden until asked for: its portraits are drawn only then.
-  const early = await page.$$eval('[data-node="all_sus_pan"] [data-node="avatar_im"]', (els) => els.map((e) => e.querySelector('use, img[src]')));
-  assert.ok(early.length > 0, 'the panel is built with the game');
-  assert.deepEqual(early.filter(Boolean), [], 'no portrait is drawn while its panel is hidden');
+  // The house's panel is hidden until asked for; its portraits' pictures are made while the
+  // page is idle before, so that its first showing only shows them.
+  const early = () => page.$$eval('[data-node="all_sus_pan"] [data-node="avatar_im"]', (els) => els.map((e) => {
+    const img = e.querySelector('img[src]');
+    return Boolean(img && img.complete && img.naturalWidth > 0);
+  }));
+  assert.ok((await early()).length > 0, 'the panel is built with the game');
+  await page.waitForFunction(() => [...document.querySelectorAll('[data-node="all_sus_pan"] [data-node="avatar_im"]')]
+    .every((e) => e.querySelector('img[src]')?.complete), null, { timeout: 5000 });
+  assert.ok(await page.locator('[data-node="all_sus_pan"]').isHidden(), 'the list is still hidden');
+  assert.ok((await early()).every(Boolean), 'every portrait is ready before the list first shows');
   await page.locator('[data-node="main_sus_btn"]').click();
   await page.locator('[data-node="all_sus_pan"]:visible').waitFor();
   return { page, errors };
@@ -36,7 +43,7 @@ async function house(page) {
     people.push({
       name: await card.locator('[data-node="name_txt"]').textContent(),
       portrait: await card.locator('[data-node="avatar_im"]').getAttribute('data-picture'),
-      drawn: await card.locator('[data-node="avatar_im"] svg:not([hidden]) use').getAttribute('href'),
+      drawn: await card.locator('[data-node="avatar_im"] img:not([hidden])').getAttribute('src'),
     });
   }
   return people;
@@ -50,16 +57,30 @@ test('mission 1 shows eight people with portraits and names, and music after the
   for (const p of people) {
     assert.match(p.name, /^\S+ \S+$/);
     assert.match(p.portrait, /^portrait\/(man|woman)_\d\d$/);
-    assert.equal(p.drawn, '#' + p.portrait.slice('portrait/'.length), 'drawn from its symbol');
+    assert.match(p.drawn, /^data:image\/svg\+xml/, 'a picture made in the page');
   }
   assert.equal(new Set(people.map((p) => p.portrait)).size, 8, 'no two people share a portrait');
-  // Every portrait's symbol is in the page, from the one sheet, and is really drawn.
-  const drawn = await page.$$eval('[data-node="all_sus_pan"] [data-node="avatar_im"] use', (uses) => uses.map((u) => {
-    const symbol = document.querySelector(u.getAttribute('href'));
-    const box = u.getBoundingClientRect();
-    return Boolean(symbol && symbol.closest('[data-sheet="assets/portraits.svg"]')) && box.width > 20 && box.height > 20;
-  }));
-  assert.deepEqual(drawn, Array(8).fill(true));
+  // Every portrait is its own symbol of the one sheet, with the shapes it shares with others,
+  // and is really drawn.
+  const drawn = await page.evaluate(async () => {
+    const parse = (text) => new DOMParser().parseFromString(text, 'image/svg+xml');
+    const sheet = parse(await (await fetch('assets/portraits.svg')).text());
+    const paths = (root) => [...root.getElementsByTagName('path')].map((x) => x.getAttribute('d'));
+    return [...document.querySelectorAll('[data-node="all_sus_pan"] [data-node="avatar_im"]')].map((b) => {
+      const img = b.querySelector('img:not([hidden])');
+      const r = img.getBoundingClientRect();
+      const own = parse(decodeURIComponent(img.src.slice(img.src.indexOf(',') + 1)));
+      const symbol = sheet.getElementById(b.dataset.picture.slice('portrait/'.length));
+      const shared = [...symbol.getElementsByTagName('use')].map((u) => u.getAttribute('href').slice(1));
+      return {
+        picture: b.dataset.picture,
+        shapes: paths(symbol).every((d) => paths(own).includes(d)) && shared.every((id) => own.getElementById(id)),
+        shown: img.complete && img.naturalWidth > 0 && r.width > 20 && r.height > 20,
+      };
+    });
+  });
+  assert.equal(drawn.length, 8);
+  for (const d of drawn) assert.deepEqual([d.shapes, d.shown], [true, true], `${d.picture}: its symbol's shapes and the shared ones, drawn`);
   await page.waitForFunction(() => document.documentElement.dataset.music, null, { timeout: 10000 });
   assert.match(await page.evaluate(() => document.documentElement.dataset.music), /^music\//);
   await shot(page, 'game-phone');

@@ -1,7 +1,7 @@
 // Benchmark (prints figures, never fails on time): opening the suspect list of an 18-person
-// house in Chromium, its portraits drawn as they are now (one <use> of a symbol each) and, in
-// the same run and interleaved, as they were before (an <img> of a view into the whole sheet,
-// made here from the same symbols, the same bytes). Openings of their own are traced, for
+// house in Chromium, its portraits drawn as they are now (an <img> each of a document of its
+// own, made in the page from its symbol) and, in the same run and interleaved, as an <img> of a
+// view into the whole sheet (made here from the same symbols, the same bytes). Openings of their own are traced, for
 // Chromium's style, layout, pre-paint and paint time; the others, untraced, give the time from
 // the tap to the next frame drawn. The tap is a plain mouse press and release at the button,
 // as a player's input comes: a locator's click adds the test driver's own checks to the tap.
@@ -32,8 +32,8 @@ function viewSheet(symbols) {
 // Draws the list's portraits one way or the other.
 function drawPortraits(before) {
   for (const box of document.querySelectorAll('[data-node="all_sus_pan"] [data-node="avatar_im"]')) {
-    const svg = box.querySelector('svg');
-    const id = svg?.querySelector('use')?.getAttribute('href');
+    const own = box.querySelector('img:not(.bh-before)');
+    const id = box.dataset.picture ? '#' + box.dataset.picture.split('/').pop() : '';
     let img = box.querySelector('img.bh-before');
     if (before && id) {
       if (!img) {
@@ -44,10 +44,10 @@ function drawPortraits(before) {
       }
       img.src = 'assets/portraits-views.svg' + id;
       img.hidden = false;
-      svg.setAttribute('hidden', '');
+      own.hidden = true;
     } else {
       img?.remove();
-      svg?.removeAttribute('hidden');
+      own.hidden = !own.getAttribute('src');
     }
   }
 }
@@ -57,7 +57,7 @@ const quantile = (xs, q) => {
   return s[Math.min(s.length - 1, Math.floor(q * s.length))];
 };
 
-test('benchmark: the suspect list opening, portraits as symbols against views into the sheet', { timeout: 5 * 60 * 1000 }, async () => {
+test('benchmark: the suspect list opening, portraits as pictures of their own against views into the sheet', { timeout: 5 * 60 * 1000 }, async () => {
   const record = { medal: 900, start_message: true, share_status: 2, review_status: 2, inst_status: 2,
     miss_rezult: [2, 2, 2, 2, 2, 2, 2, 2, 2, ...Array(21).fill(0)] };
   const context = await stage.browser.newContext({ viewport: phone, serviceWorkers: 'block' });
@@ -148,7 +148,7 @@ test('benchmark: the suspect list opening, portraits as symbols against views in
   const list = (rs, key) => rs.map((r) => r[key].toFixed(1)).join(', ');
   for (const [mode, { traced, timed }] of Object.entries(runs)) {
     const frames = timed.map((r) => r.frame);
-    console.log(`list opening, 18 portraits, ${mode === 'before' ? 'before (an <img> of a view into the sheet)' : 'after (a <use> of a symbol)'}: `
+    console.log(`list opening, 18 portraits, ${mode === 'before' ? 'before (an <img> of a view into the sheet)' : 'after (an <img> of its own document)'}: `
       + `style ${list(traced, 'style')} ms, layout ${list(traced, 'layout')} ms, pre-paint ${list(traced, 'prePaint')} ms, `
       + `paint ${list(traced, 'paint')} ms (${traced.length} traced openings); `
       + `tap to next frame median ${quantile(frames, 0.5).toFixed(1)} ms, p95 ${quantile(frames, 0.95).toFixed(1)} ms `

@@ -424,7 +424,8 @@ class Page {
   buildAhead() {
     if (!this.running) return;
     const more = this.module.idle();
-    if (this.flush() > 0) this.mirror.givePictures();
+    this.flush();
+    this.mirror.givePictures();  // also those of the scene's first tree, in its hidden panels
     if (more) whenIdle(() => this.buildAhead());
   }
 

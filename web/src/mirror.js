@@ -106,7 +106,11 @@ export class Mirror {
   // sources' work.
   givePictures() {
     for (const node of this.waiting) {
-      if (!node.el.isConnected || node.symbol) continue;  // a symbol is drawn when it shows
+      if (!node.el.isConnected) continue;
+      if (node.symbol) {  // made a few at a time; drawn with its batch if it shows before
+        this.sheets.drawSoon(node);
+        continue;
+      }
       node.img.src = node.picture;
       this.waiting.delete(node);
     }
@@ -244,9 +248,8 @@ export class Mirror {
         if (!node.img) break;
         const url = this.pictureUrl(value);
         node.picture = url;
-        node.symbol = url.includes('#');  // one symbol of a sheet: drawn by a <use>, not as an image
+        node.symbol = url.includes('#');  // one symbol of a sheet: its picture is made in the page (sheets.js)
         node.img.hidden = !url || node.symbol;
-        if (node.svg) node.svg.toggleAttribute('hidden', !node.symbol);
         if (url) this.waiting.add(node);
         else this.waiting.delete(node);
         if (!url || node.symbol) node.img.removeAttribute('src');
@@ -257,15 +260,13 @@ export class Mirror {
         if (!node.img) break;
         // Full white draws the picture as it is; any other colour dims it (stars not earned).
         const plain = value.toLowerCase() === '#ffffffff';
-        for (const pic of pictures(node)) {
-          pic.classList.toggle('tinted', !plain);
-          pic.style.setProperty('--tint', value.slice(0, 7));
-          pic.style.opacity = String(parseInt(value.slice(7, 9), 16) / 255);
-        }
+        node.img.classList.toggle('tinted', !plain);
+        node.img.style.setProperty('--tint', value.slice(0, 7));
+        node.img.style.opacity = String(parseInt(value.slice(7, 9), 16) / 255);
         break;
       }
       case Field.enabled:
-        for (const pic of pictures(node)) pic.style.visibility = value ? '' : 'hidden';
+        if (node.img) node.img.style.visibility = value ? '' : 'hidden';
         el.toggleAttribute('data-disabled', !value);  // lets a sheet drop a picture that is not drawn
         break;
       case Field.label:
@@ -275,7 +276,6 @@ export class Mirror {
           if (value) el.setAttribute('aria-label', value); else el.removeAttribute('aria-label');
         } else if (node.img && !node.text) {
           node.img.alt = value;
-          if (node.svg) this.sheets.label(node.svg, value);
         } else {
           this.words(node, value);
         }
@@ -311,7 +311,7 @@ export class Mirror {
       el.removeAttribute('role');
       el.removeAttribute('aria-label');
     }
-    for (const c of [node.text, node.img, node.svg]) {
+    for (const c of [node.text, node.img]) {
       if (!c) continue;
       if (value) c.setAttribute('aria-hidden', 'true'); else c.removeAttribute('aria-hidden');
     }
@@ -325,9 +325,4 @@ export class Mirror {
     void node.el.offsetWidth;  // restart the animation when played again
     node.el.classList.add(cls);
   }
-}
-
-// The elements that draw a node's picture: its image, and its symbol's drawing once it has one.
-function pictures(node) {
-  return node.svg ? [node.img, node.svg] : [node.img];
 }
