@@ -11,7 +11,6 @@
 #include "investigation/Inter.h"
 #include "investigation/Suspect.h"
 #include "platform/Engine.h"
-#include "platform/Node.h"
 #include "platform/Scene.h"
 #include "text/Languages.h"
 #include "text/Txt.h"
@@ -176,12 +175,11 @@ void Data::start() {
     }
 
     suspect = suspect_all;
-    for (Suspect* s : suspect) {
-        s->Ini();
-        // Each portrait is named with the start, not with the list's first showing: the page
-        // makes the pictures of a hidden list while it is idle, and that showing only shows them.
-        if (s->avatar_im) s->avatar_im->set_picture(s->avatar);
-    }
+    for (Suspect* s : suspect) s->Ini();
+    // The cards are drawn with the start, as a stored game's are, not with the list's first
+    // showing: the page makes the portraits of a hidden list while it is idle, and that showing
+    // then only shows the cards.
+    for (Suspect* s : suspect) s->Up_card();
 }
 
 void Data::Go_on_with(const Saved_game& g) {

@@ -29,7 +29,7 @@ void Suspect::Up_card() {
         if (all && arest_obj) arest_obj->set_label(Txt::house[house_rows::arrested]);
     }
     if ((all || d.avatar != avatar) && avatar_im) avatar_im->set_picture(avatar);
-    if (all || d.suspected_pl != suspected_pl) Name_note();
+    if (all || d.suspected_pl != suspected_pl || d.name_string != name_string) Name_note();  // it names the person
     if (all || d.dead != dead || d.prison != prison) {
         if (dead_obj) dead_obj->set_active(dead);
         if (life_obj) life_obj->set_active(!dead && !prison);

@@ -92,7 +92,7 @@ export class Sheets {
     }
     const url = this.pictureUrl(sheet, node.picture, at);
     if (!url) return;
-    node.img.loading = 'eager';  // made here, nothing to fetch: it shows with the batch that shows it
+    if (node.img.loading !== 'eager') node.img.loading = 'eager';  // made here: it shows with the batch that shows it
     if (node.img.getAttribute('src') !== url) node.img.src = url;
     node.img.hidden = false;
   }
