@@ -208,20 +208,18 @@ async function playWholeGame(e, url, orderUrl, check) {
   });
 
   let listRects = null;
-  await check('the suspect list: every portrait drawn from its symbol, clipped to its card, and no sideways scroll', async () => {
+  await check('the suspect list: every portrait a picture made from its symbol, drawn, clipped to its card, and no sideways scroll', async () => {
     await e.click(N('main_sus_btn'));
     await e.waitForDrawn(N('all_sus_pan'));
     const cards = await e.run(() => [...document.querySelectorAll('[data-node^="suspect_all["]')].map((c) => {
       const box = c.querySelector('[data-node="avatar_im"]');
-      const svg = box.querySelector('svg:not([hidden])');
-      const use = svg?.querySelector('use');
-      const symbol = use ? document.querySelector(use.getAttribute('href')) : null;
+      const img = box.querySelector('img:not([hidden])');
       const b = box.getBoundingClientRect();
-      const s = svg ? svg.getBoundingClientRect() : null;
+      const s = img ? img.getBoundingClientRect() : null;
       return {
-        symbol: Boolean(symbol && symbol.tagName.toLowerCase() === 'symbol'),
+        symbol: Boolean(img && img.getAttribute('src')?.startsWith('data:image/svg+xml') && img.complete && img.naturalWidth > 0),
         fits: Boolean(s) && Math.abs(s.left - b.left) < 1 && Math.abs(s.width - b.width) < 1 && Math.abs(s.top - b.top) < 1,
-        clips: svg ? getComputedStyle(svg).overflow !== 'visible' || getComputedStyle(box).overflow !== 'visible' : false,
+        clips: getComputedStyle(box).overflow !== 'visible',
         rect: [b.left, b.top, b.width, b.height],
       };
     }));
