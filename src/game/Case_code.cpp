@@ -1,12 +1,12 @@
 #include "game/Case_code.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "base/Settings.h"
 #include "game/Crockford.h"
 #include "game/Daily.h"
 #include "game/Float_steps.h"
+#include "platform/Decimal.h"
 
 namespace {
 using crockford::symbols;
@@ -80,9 +80,7 @@ std::string Case_code::Text() const {
     if (daily >= 0) {
         // The date says everything about the house; the seed still checks it.
         const daily::Date d = daily::Date_of(daily);
-        char date[16];
-        std::snprintf(date, sizeof date, "D%04d%02d%02d", d.year, d.month, d.day);
-        body = date;
+        body = "D" + decimal::Padded(d.year, 4) + decimal::Padded(d.month, 2) + decimal::Padded(d.day, 2);
     } else if (type == 0) {
         body = "M" + std::to_string(mission + 1);
     } else {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "game/Data.h"
 #include "game/Save.h"
+#include "platform/Decimal.h"
 
 namespace daily {
 
@@ -81,9 +81,7 @@ std::optional<int> Day_of_key(int key) {
 
 std::string Iso(int day) {
     const Date d = Date_of(day);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return buf;
+    return decimal::Padded(d.year, 4) + "-" + decimal::Padded(d.month, 2) + "-" + decimal::Padded(d.day, 2);
 }
 
 std::optional<int> Day_of_iso(std::string_view t) {

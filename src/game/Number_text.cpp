@@ -7,11 +7,9 @@
 
 namespace {
 // Rounds to d decimals on the exact binary value, halves to the even neighbour, and renders
-// the result without trailing zeros. printf's %.*f rounds exactly that way.
+// the result without trailing zeros, as printf's %.*f rounds.
 std::string round_text(double v, int d) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", d, v);
-    std::string s = buf;
+    std::string s = decimal::Fixed(v, d);
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();
@@ -31,12 +29,11 @@ std::string with_separator(const std::string& s) {
 
 // Shortest general form of an already rounded value.
 std::string render(double v) {
-    char buf[64];
+    std::string s;
     for (int p = 15; p <= 17; ++p) {
-        std::snprintf(buf, sizeof buf, "%.*g", p, v);
-        if (decimal::To_double(buf) == v) break;
+        s = decimal::General(v, p);
+        if (decimal::To_double(s) == v) break;
     }
-    std::string s = buf;
     if (s == "-0") s = "0";
     return with_separator(s);
 }

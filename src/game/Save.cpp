@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
@@ -261,12 +260,12 @@ void append_number(std::string& out, long long v) {
 }  // namespace
 
 double Shortest_decimal(float f) {
-    char buf[32];
+    std::string text;
     for (int p = 6; p <= 9; ++p) {
-        std::snprintf(buf, sizeof buf, "%.*g", p, double(f));
-        if (decimal::To_float(buf) == f) break;
+        text = decimal::General(double(f), p);
+        if (decimal::To_float(text) == f) break;
     }
-    return decimal::To_double(buf).value_or(0.0);
+    return decimal::To_double(text).value_or(0.0);
 }
 
 std::string Save::To_json() const {

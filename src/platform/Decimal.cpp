@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -55,6 +56,28 @@ struct Big {
             carry = r ? x >> (32 - r) : 0;
         }
         if (carry) out.w.push_back(carry);
+        return out;
+    }
+    // Its digits in base ten.
+    std::string text() const {
+        std::vector<std::uint32_t> chunks;  // nine digits each, from the lowest
+        Big rest = *this;
+        while (!rest.zero()) {
+            std::uint64_t r = 0;
+            for (std::size_t k = rest.w.size(); k-- > 0;) {
+                const std::uint64_t t = (r << 32) | rest.w[k];
+                rest.w[k] = std::uint32_t(t / 1000000000u);
+                r = t % 1000000000u;
+            }
+            while (!rest.w.empty() && rest.w.back() == 0) rest.w.pop_back();
+            chunks.push_back(std::uint32_t(r));
+        }
+        std::string out;
+        for (std::size_t k = chunks.size(); k-- > 0;) {
+            std::string part = std::to_string(chunks[k]);
+            if (k + 1 < chunks.size()) part.insert(0, 9 - part.size(), '0');
+            out += part;
+        }
         return out;
     }
     static int compare(const Big& a, const Big& b) {
@@ -237,9 +260,130 @@ std::optional<F> parse(std::string_view s) {
     return signed_value(round_binary<F>(q, -k - shift, above || !num.zero()));
 }
 
+// The exact decimal digits of a finite v other than zero: v = 0.DIGITS * 10^point.
+struct Digits {
+    std::string digits;
+    long point = 0;
+};
+Digits exact_digits(double v) {
+    int e = 0;
+    const double fraction = std::frexp(std::fabs(v), &e);  // in [0.5, 1)
+    const auto m = std::uint64_t(std::ldexp(fraction, 53));
+    e -= 53;  // v = m * 2^e exactly
+    Big n;
+    n.w = {std::uint32_t(m), std::uint32_t(m >> 32)};
+    while (!n.w.empty() && n.w.back() == 0) n.w.pop_back();
+    long places = 0;  // of the point from the right
+    if (e >= 0) {
+        n = n.shifted(e);
+    } else {
+        n.mul_pow5(-e);  // m * 2^e = m * 5^-e / 10^-e
+        places = -e;
+    }
+    Digits out;
+    out.digits = n.text();
+    out.point = long(out.digits.size()) - places;
+    return out;
+}
+
+// Keeps the first `keep` digits, the rest rounded off to the nearest, halves to the even digit;
+// a carry past the first digit moves the point. Fewer than none kept: nothing is left.
+void round_to(Digits& d, long keep) {
+    if (keep >= long(d.digits.size())) {
+        d.digits.append(std::size_t(keep) - d.digits.size(), '0');
+        return;
+    }
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
+    const char next = d.digits[std::size_t(keep)];
+    bool up = next > '5';
+    if (next == '5') {
+        up = d.digits.find_first_not_of('0', std::size_t(keep) + 1) != std::string::npos ||
+             (keep > 0 && (d.digits[std::size_t(keep) - 1] - '0') % 2 == 1);
+    }
+    d.digits.resize(std::size_t(keep));
+    if (!up) return;
+    long i = keep - 1;
+    for (; i >= 0 && d.digits[std::size_t(i)] == '9'; --i) d.digits[std::size_t(i)] = '0';
+    if (i >= 0) {
+        ++d.digits[std::size_t(i)];
+    } else {
+        d.digits.insert(0, 1, '1');
+        ++d.point;
+    }
+}
+
+// "inf", "nan", with their sign, as printf writes them; none for a finite number.
+std::optional<std::string> not_finite(double v) {
+    if (std::isfinite(v)) return std::nullopt;
+    return std::string(std::signbit(v) ? "-" : "") + (std::isnan(v) ? "nan" : "inf");
+}
+
+void strip_zeros(std::string& s) {
+    if (s.find('.') == std::string::npos) return;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+}
+
 }  // namespace
 
 namespace decimal {
+std::string Fixed(double v, int decimals) {
+    if (auto s = not_finite(v)) return *s;
+    const long n = decimals > 0 ? decimals : 0;
+    Digits d;
+    if (v != 0) {
+        d = exact_digits(v);
+        round_to(d, d.point + n);
+    }
+    if (d.digits.empty()) d.point = -n;  // zero, or rounded off to it
+    std::string out = std::signbit(v) ? "-" : "";
+    if (d.point > 0) out.append(d.digits, 0, std::size_t(d.point));
+    else out += '0';
+    if (n > 0) {
+        out += '.';
+        if (d.point < 0) out.append(std::size_t(-d.point), '0');
+        out.append(d.digits, std::size_t(d.point > 0 ? d.point : 0), std::string::npos);
+    }
+    return out;
+}
+
+std::string General(double v, int precision) {
+    if (auto s = not_finite(v)) return *s;
+    const std::string sign = std::signbit(v) ? "-" : "";
+    if (v == 0) return sign + "0";
+    const long p = precision > 0 ? precision : 1;
+    Digits d = exact_digits(v);
+    round_to(d, p);
+    d.digits.resize(std::size_t(p));  // a carry added a digit, a zero
+    const long x = d.point - 1;  // the exponent of the first digit
+    std::string out;
+    if (x < -4 || x >= p) {
+        out = d.digits.substr(0, 1) + "." + d.digits.substr(1);
+        strip_zeros(out);
+        const long e = x < 0 ? -x : x;
+        out += x < 0 ? "e-" : "e+";
+        if (e < 10) out += '0';
+        out += std::to_string(e);
+    } else if (x >= 0) {
+        out = d.digits.substr(0, std::size_t(x + 1)) + "." + d.digits.substr(std::size_t(x + 1));
+        strip_zeros(out);
+    } else {
+        out = "0." + std::string(std::size_t(-x - 1), '0') + d.digits;
+        strip_zeros(out);
+    }
+    return sign + out;
+}
+
+std::string Padded(long long v, int width) {
+    std::string digits = std::to_string(v < 0 ? -(v + 1) + 1ULL : std::uint64_t(v));
+    const std::size_t room = std::size_t(width > 0 ? width : 0) - (v < 0 ? 1 : 0);
+    if (width > 0 && digits.size() < room) digits.insert(0, room - digits.size(), '0');
+    return (v < 0 ? "-" : "") + digits;
+}
+
 std::optional<double> To_double(std::string_view text) { return parse<double>(text); }
 std::optional<float> To_float(std::string_view text) { return parse<float>(text); }
 }  // namespace decimal

@@ -1,7 +1,6 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
-#include <cstdio>
 
 struct Engine::Busy {
     explicit Busy(Engine& e) : e_(e) { ++e_.busy_; }
@@ -138,6 +137,12 @@ void Engine::app_quit() {
 }
 
 namespace {
+// Two lowercase hexadecimal digits of a byte.
+void put_hex(std::string& out, unsigned char b) {
+    static const char hex[] = "0123456789abcdef";
+    out += hex[b >> 4];
+    out += hex[b & 15];
+}
 void put_string(std::string& out, std::string_view s) {
     out += '"';
     for (unsigned char c : s) {
@@ -149,9 +154,8 @@ void put_string(std::string& out, std::string_view s) {
             case '\t': out += "\\t"; break;
             default:
                 if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
+                    out += "\\u00";
+                    put_hex(out, c);
                 } else {
                     out += char(c);
                 }
@@ -160,9 +164,9 @@ void put_string(std::string& out, std::string_view s) {
     out += '"';
 }
 void put_color(std::string& out, Color c) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "\"#%02x%02x%02x%02x\"", c.r, c.g, c.b, c.a);
-    out += buf;
+    out += "\"#";
+    for (const std::uint8_t part : {c.r, c.g, c.b, c.a}) put_hex(out, part);
+    out += '"';
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "platform/Prefs.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "platform/Decimal.h"
 
@@ -48,9 +47,7 @@ bool Prefs::set_string(std::string_view key, std::string_view value) { return pu
 bool Prefs::set_int(std::string_view key, int value) { return put(key, std::to_string(value)); }
 
 bool Prefs::set_float(std::string_view key, float value) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.9g", double(value));
-    return put(key, buf);
+    return put(key, decimal::General(double(value), 9));
 }
 
 void Prefs::remove(std::string_view key) {

@@ -1,6 +1,6 @@
 #include "platform/Share.h"
+#include "platform/Decimal.h"
 
-#include <cstdio>
 
 std::string path_join(std::string_view folder, std::string_view name) {
     std::string out(folder);
@@ -24,9 +24,7 @@ std::string local_stamp(long long t) {
     const long long d = doy - (153 * mp + 2) / 5 + 1;
     const long long m = mp < 10 ? mp + 3 : mp - 9;
     const long long y = yoe + era * 400 + (m <= 2);
-    char buf[64];
-    const auto two = [](long long v, unsigned mod) { return unsigned(v) % mod; };
-    std::snprintf(buf, sizeof buf, "%04lld-%02u-%02u-%02u%02u%02u", y, two(m, 13), two(d, 32), two(secs / 3600, 24),
-                  two(secs / 60, 60), two(secs, 60));
-    return buf;
+    const auto two = [](long long v, unsigned mod) { return decimal::Padded(unsigned(v) % mod, 2); };
+    return decimal::Padded(y, 4) + "-" + two(m, 13) + "-" + two(d, 32) + "-" + two(secs / 3600, 24) + two(secs / 60, 60) +
+           two(secs, 60);
 }

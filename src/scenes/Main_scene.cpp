@@ -1,5 +1,4 @@
 // The menu scene "Main".
-#include <cstdio>
 
 #include "game/Daily_card.h"
 #include "game/Data.h"
@@ -14,6 +13,7 @@
 #include "social/ShareScreen.h"
 #include "text/Languages.h"
 #include "text/Localizate_plus.h"
+#include "platform/Decimal.h"
 
 using namespace build;
 
@@ -188,9 +188,7 @@ void build_main(Scene& scene) {
     Data& data = add_data(scene, 0, canvas);
     data.shop_pan_template = shop_pan_template;
     for (int i = 0; i < mission_count; ++i) {
-        char id[16];
-        std::snprintf(id, sizeof id, "mission/m_%02d", i);
-        data.miss_sprites.emplace_back(id);
+        data.miss_sprites.push_back("mission/m_" + decimal::Padded(i, 2));
     }
     for (const char* id : diff_badges) data.miss_diff_sprites.emplace_back(id);
 

@@ -119,3 +119,42 @@ TEST(Decimal, TheGamesOwnNumbersComeBackExactly) {
     }
 }
 }  // namespace
+
+namespace {
+std::string Printf(const char* format, int precision, double v) {
+    char buf[1600];
+    std::snprintf(buf, sizeof buf, format, precision, v);
+    return buf;
+}
+
+TEST(Decimal, WritesAsPrintfWrites) {
+    std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -0.5, -2.5, 0.125, 0.375, 1.005, 0.045, 9.995, 99.5, 999.5,
+                                  1e-5, 1e-4, 123456.0, 1e15, 1e16, 1e17, 1e21, 1e22, 1.7976931348623157e308, 5e-324,
+                                  2.2250738585072014e-308, 0.1, 0.2, 0.3, 1.25, 1.51, 0.45, 3.5, 1.1, 100.0, 1234.5678,
+                                  INFINITY, -INFINITY, NAN, -NAN};
+    std::mt19937_64 draw(3);
+    for (int n = 0; n < 20000; ++n) {
+        std::uint64_t bits = draw();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        values.push_back(d);
+        values.push_back(std::uniform_real_distribution<double>(-2000, 2000)(draw));
+        values.push_back(double(std::uniform_real_distribution<float>(0, 101)(draw)));
+        values.push_back(std::round(std::uniform_real_distribution<double>(-1e6, 1e6)(draw)) / 1000.0);
+    }
+    for (double v : values) {
+        for (int p : {0, 1, 2, 3, 6}) {
+            if (std::isfinite(v) && std::fabs(v) > 1e30 && p > 2) continue;
+            ASSERT_EQ(decimal::Fixed(v, p), Printf("%.*f", p, v)) << "%." << p << "f";
+        }
+        for (int p : {1, 2, 6, 7, 8, 9, 15, 16, 17, 20}) ASSERT_EQ(decimal::General(v, p), Printf("%.*g", p, v)) << "%." << p << "g";
+    }
+    const std::pair<long long, int> padded[] = {{7, 2}, {2027, 4}, {5, 4}, {-3, 3}, {-3, 1}, {0, 2}, {123, 2}, {0, 0},
+                                                {-9223372036854775807 - 1, 2}, {59, 2}};
+    for (const auto& [v, w] : padded) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%0*lld", w, v);
+        EXPECT_EQ(decimal::Padded(v, w), buf) << v << " in " << w;
+    }
+}
+}  // namespace
