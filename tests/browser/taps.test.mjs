@@ -109,10 +109,12 @@ async function playGame(browser, url, mission, seed) {
   await closeWindows(page);
   const taps = await page.evaluate(() => window.bhTaps);
   // The floor of the style and layout the heaviest taps cause, with no game work at all: the
-  // list shown on its own, and the list made inert and taken out of it again (what a person's
-  // window opening and closing over it does to it).
+  // list shown on its own, the list made inert and taken out of it again (what a person's
+  // window opening and closing over it does to it), and a person's window shown with the list
+  // made inert beneath it.
   const floor = await page.evaluate(() => {
     const list = document.querySelector('[data-node="all_sus_pan"]');
+    const person = document.querySelector('[data-node="sus_win"]');
     const timed = (set, undo) => {
       undo();
       void document.documentElement.offsetHeight;
@@ -129,7 +131,10 @@ async function playGame(browser, url, mission, seed) {
         styled: timed(() => { list.inert = true; }, () => { list.inert = false; }) });
       out.push({ kind: 'floor: the shown list out of inert, style and layout only', press: 0, frame: NaN,
         styled: timed(() => { list.inert = false; }, () => { list.inert = true; }) });
+      out.push({ kind: 'floor: a person\'s window shown over the inert list, style and layout only', press: 0, frame: NaN,
+        styled: timed(() => { person.hidden = false; list.inert = true; }, () => { person.hidden = true; list.inert = false; }) });
     }
+    person.hidden = true;
     list.inert = false;
     list.hidden = true;
     return out;
