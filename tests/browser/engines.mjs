@@ -10,6 +10,8 @@
 //   size(v)       the page's viewport made { width, height }
 //   screenshot(f) the page as drawn    newTab(url)  a second tab of the same profile
 //   errors()      errors the page threw, where the engine lets them be seen (see `bootErrors`)
+// A call that fails says which engine, which call and on what (the selector, the key, the
+// address), and what the driver answered, never an empty message.
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -196,12 +198,13 @@ class WebKitEngine extends Engine {
     const port = 20000 + Math.floor(Math.random() * 20000);
     const lang = locale.replace('-', '_') + '.UTF-8';
     e.driverProcess = spawn('WebKitWebDriver', [`--port=${port}`, '--replace-on-new-session'], {
-      stdio: 'ignore',
+      stdio: ['ignore', 'ignore', 'pipe'],
       env: {
         ...process.env, DISPLAY: display, LANG: lang, LANGUAGE: locale.replace('-', '_'), LC_ALL: lang,
         GTK_THEME: 'bh-tiny', XDG_DATA_HOME: e.home, XDG_CONFIG_HOME: e.home, XDG_CACHE_HOME: e.home,
       },
     });
+    e.watchBrowser();
     let session = null;
     for (let attempt = 0; attempt < 50 && !session; attempt++) {
       try {
@@ -223,15 +226,122 @@ class WebKitEngine extends Engine {
     return e;
   }
 
-  // The window is sized so that the page's own viewport is the phone's.
-  async size(viewport) {
-    await this.driver.manage().window().setRect({ width: viewport.width, height: viewport.height });
-    for (let i = 0; i < 3; i++) {
-      const [w, h] = await this.driver.executeScript('return [innerWidth, innerHeight]');
-      if (w === viewport.width && h === viewport.height) return;
-      const r = await this.driver.manage().window().getRect();
-      await this.driver.manage().window().setRect({ width: r.width + viewport.width - w, height: r.height + viewport.height - h });
+  // MiniBrowser writes to the driver's stderr when the page's web process dies ("WebProcess
+  // CRASHED"); the lines are kept, and counted, so that a failed call can say so.
+  watchBrowser() {
+    this.deaths = [];
+    let rest = '';
+    this.driverProcess.stderr.setEncoding('utf8');
+    this.driverProcess.stderr.on('data', (chunk) => {
+      const lines = (rest + chunk).split('\n');
+      rest = lines.pop();
+      for (const line of lines) if (/WebProcess (CRASHED|EXCEEDED)|web process .*(crash|terminat)/i.test(line)) this.deaths.push(line.trim());
+    });
+  }
+
+  // The WebKitWebProcess processes of this browser (MiniBrowser is the driver's child).
+  webProcesses() {
+    const rows = [];
+    for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+      try {
+        const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+        const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+        const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+        rows.push({ pid: Number(pid), ppid, name });
+      } catch { /* ended meanwhile */ }
     }
+    const browsers = new Set(rows.filter((r) => r.ppid === this.driverProcess.pid).map((r) => r.pid));
+    return rows.filter((r) => browsers.has(r.ppid) && r.name.startsWith('WebKitWebProces')).map((r) => r.pid);
+  }
+
+  // One WebDriver call, `what` naming it. A failure says what WebKitWebDriver answered and what
+  // became of the page: its web process dead (after which nothing can reach the page, and every
+  // later call says so rather than failing in the driver's words), or the page replaced by
+  // another document. Nothing is tried again.
+  async command(what, fn) {
+    if (this.dead) throw new Error(`webkit: ${what}: not sent, the page's web process died ${this.dead}`);
+    const deaths = this.deaths.length;
+    try {
+      return await fn();
+    } catch (err) {
+      const answer = `${err.name || 'Error'}: ${err.message || 'WebKitWebDriver gave no message'}`;
+      await new Promise((r) => setTimeout(r, 200));  // MiniBrowser's word on a dead process comes a moment after
+      const gone = (this.document?.processes || []).filter((p) => !fs.existsSync(`/proc/${p}`));
+      if (this.deaths.length > deaths || /page crash or hang/.test(err.message || '')) {
+        const seen = [...this.deaths.slice(deaths).map((l) => `MiniBrowser: ${l.replace(/^.*\*\*: [\d:.]+: /, '')}`),
+          ...(gone.length ? [`web process ${gone.join(', ')} gone`] : [])];
+        this.dead = `during ${what}${seen.length ? ` (${seen.join('; ')})` : ''}`;
+        throw new Error(`webkit: ${what}: the page's web process died${seen.length ? ` (${seen.join('; ')})` : ''}; the driver answered ${answer}`, { cause: err });
+      }
+      const page = await this.pageNow();
+      throw new Error(`webkit: ${what}: ${answer}${gone.length ? `; web process ${gone.join(', ')} gone` : ''}${page ? `; ${page}` : ''}`, { cause: err });
+    }
+  }
+
+  // What the page is now, when that is not the document the test last loaded: a reload or a
+  // navigation the test did not ask for, or a page that no longer answers.
+  async pageNow() {
+    try {
+      await this.use();
+      const [href, state, origin] = await this.driver.executeScript('return [location.href, document.readyState, performance.timeOrigin]');
+      if (this.document && origin !== this.document.origin) {
+        return `the page is another document than the one the test loaded (${this.document.href}): ${href}, ${state}, `
+          + `begun ${Math.round(origin - this.document.origin)} ms after it`;
+      }
+      return null;
+    } catch (err) {
+      return `the page does not answer a plain script either (${err.name}: ${err.message || 'no message'})`;
+    }
+  }
+
+  // The document the test loaded, told apart from any later one by its time origin, and the web
+  // processes there were then.
+  async remember() {
+    const [href, origin] = await this.driver.executeScript('return [location.href, performance.timeOrigin]');
+    this.document = { href, origin, processes: this.webProcesses() };
+  }
+
+  // The window is sized so that the page's own viewport is the phone's. The page learns of a new
+  // window size a moment after the window has it: the size is read once the page has had its
+  // resize, so that the correction for the window's toolbar is made from the page's real size.
+  async size(viewport) {
+    await this.command(`size ${viewport.width}x${viewport.height}`, async () => {
+      await this.use();
+      await this.resizeWindow({ width: viewport.width, height: viewport.height });
+      for (let i = 0; i < 3; i++) {
+        const [w, h] = await this.driver.executeScript('return [innerWidth, innerHeight]');
+        if (w === viewport.width && h === viewport.height) return;
+        const r = await this.driver.manage().window().getRect();
+        await this.resizeWindow({ width: r.width + viewport.width - w, height: r.height + viewport.height - h });
+      }
+    });
+  }
+
+  // Sets the window's size and, when that changed it, waits for the page's resize event and then
+  // for its inner size to hold still.
+  async resizeWindow(rect) {
+    const seen = await this.driver.executeScript(`if (!window.bhResizes) {
+        window.bhResizes = { n: 0 };
+        addEventListener('resize', () => { window.bhResizes.n++; });
+      }
+      return window.bhResizes.n;`);
+    const was = await this.driver.manage().window().getRect();
+    await this.driver.manage().window().setRect(rect);
+    const now = await this.driver.manage().window().getRect();
+    if (now.width === was.width && now.height === was.height) return;
+    await this.driver.executeScript(`const seen = arguments[0];
+      return new Promise((done) => {
+        const end = performance.now() + 5000;
+        let last = null, still = 0;
+        const look = () => {
+          const size = innerWidth + 'x' + innerHeight;
+          still = size === last ? still + 1 : 0;
+          last = size;
+          if ((window.bhResizes.n > seen && still >= 3) || performance.now() > end) done(true);
+          else setTimeout(look, 30);
+        };
+        look();
+      });`, seen);
   }
 
   async use() { await this.driver.switchTo().window(this.handle); }
@@ -244,62 +354,94 @@ class WebKitEngine extends Engine {
   }
 
   async goto(url) {
-    await this.use();
-    await this.driver.get(url);
-    await this.listen();
+    await this.command(`goto ${url}`, async () => {
+      await this.use();
+      await this.driver.get(url);
+      await this.listen();
+      await this.remember();
+    });
   }
 
+  // A rejection of the page's promise comes back in the driver's words only ("Could not parse
+  // script result" for a rejected string, nothing for an Error without a message): the function
+  // runs wrapped, and what it threw or rejected with is thrown here by name and message.
   async run(fn, arg) {
-    await this.use();
-    return this.driver.executeScript(`return (${fn}).call(null, arguments[0]);`, arg === undefined ? null : arg);
+    const call = `run ${fn.name || String(fn).replace(/\s+/g, ' ').slice(0, 60)}(${arg === undefined || arg === null ? '' : JSON.stringify(arg)})`;
+    const out = await this.command(call, async () => {
+      await this.use();
+      return this.driver.executeScript(`return Promise.resolve().then(() => (${fn}).call(null, arguments[0])).then(
+        (value) => ({ value: value === undefined ? null : value }),
+        (e) => ({ thrown: { name: e && e.name || typeof e, message: e && e.message !== undefined ? String(e.message) : String(e) } }));`,
+      arg === undefined ? null : arg);
+    });
+    if (out && out.thrown) {
+      const err = new Error(`webkit: ${call}: the page threw ${out.thrown.name}: ${out.thrown.message || 'with no message'}`);
+      err.name = out.thrown.name;
+      throw err;
+    }
+    return out ? out.value : out;
   }
 
+  // The element is picked and handed over in one script, so that it is the one that was drawn.
   async click(css) {
-    const { By } = await import('selenium-webdriver');
-    const i = await this.run(firstDrawn, css);
-    if (i < 0) throw new Error(`webkit: nothing drawn matches ${css}`);
-    const all = await this.driver.findElements(By.css(css));
-    await all[i].click();
+    await this.command(`click ${css}`, async () => {
+      await this.use();
+      const el = await this.driver.executeScript(`return document.querySelectorAll(arguments[0])[(${firstDrawn})(arguments[0])] || null;`, css);
+      if (!el) throw new Error('nothing drawn matches it');
+      await el.click();
+    });
   }
 
   async tab() {
     const { Key } = await import('selenium-webdriver');
-    await this.use();
-    await this.driver.actions().sendKeys(Key.TAB).perform();
+    await this.command('key Tab', async () => {
+      await this.use();
+      await this.driver.actions().sendKeys(Key.TAB).perform();
+    });
   }
 
   // WebDriver sends a character, from which the engine takes the code: a letter's own lower
   // case, or one of the driver's keys.
   async key(code) {
     const { Key } = await import('selenium-webdriver');
-    await this.use();
     const k = /^Key[A-Z]$/.test(code) ? code.slice(3).toLowerCase() : Key[code.toUpperCase()];
     if (!k) throw new Error(`webkit: no key for ${code}`);
-    await this.driver.actions().sendKeys(k).perform();
+    await this.command(`key ${code}`, async () => {
+      await this.use();
+      await this.driver.actions().sendKeys(k).perform();
+    });
   }
 
   async back() {
-    await this.use();
-    await this.driver.navigate().back();
+    await this.command('back', async () => {
+      await this.use();
+      await this.driver.navigate().back();
+    });
   }
 
   async screenshot(file) {
-    await this.use();
-    fs.writeFileSync(file, await this.driver.takeScreenshot(), 'base64');
+    await this.command(`screenshot ${path.basename(file)}`, async () => {
+      await this.use();
+      fs.writeFileSync(file, await this.driver.takeScreenshot(), 'base64');
+    });
   }
 
   async newTab(url) {
-    await this.use();
-    await this.driver.switchTo().newWindow('tab');
     const t = Object.create(this);
-    t.handle = await this.driver.getWindowHandle();
+    await this.command('a new tab', async () => {
+      await this.use();
+      await this.driver.switchTo().newWindow('tab');
+      t.handle = await this.driver.getWindowHandle();
+    });
     await t.goto(url);
     return t;
   }
 
   async closeTab() {
-    await this.use();
-    await this.driver.close();
+    await this.command('close the tab', async () => {
+      await this.use();
+      await this.driver.close();
+    });
   }
 
   async errors() { return (await this.run(() => window.bhThrown || [])) || []; }

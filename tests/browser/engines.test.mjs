@@ -12,8 +12,16 @@ import { root, serve, dist, shots, phone, launch } from './support.mjs';
 import { ENGINES, available, openEngine, bootErrors } from './engines.mjs';
 
 const N = (name) => `[data-node="${name}"]`;
+
 const WINDOWS = '[data-node="detect_win"], [data-node="info_win"]';
 const small = { width: 360, height: 740 };
+
+// A failure in words, never empty: its message, or what was thrown and where.
+function why(err) {
+  if (err && err.message) return err.message;
+  const at = err && err.stack ? err.stack.split('\n').find((l) => /^\s+at /.test(l)) : null;
+  return `${(err && err.name) || typeof err} thrown without a message${at ? ` ${at.trim()}` : ''}`;
+}
 
 // Where focus rests once the page has moved it (it does so in the next animation frame): the
 // names of the focused control and of what holds it, innermost first; empty on the page itself.
@@ -563,8 +571,8 @@ test('a whole mission-1 game in Chromium, Firefox ESR and WebKitGTK', { timeout:
           results.push({ engine: name, check: what, ok: true });
           console.log(`  ${name.padEnd(8)} pass  ${what}`);
         } catch (err) {
-          results.push({ engine: name, check: what, ok: false, why: err.message });
-          console.log(`  ${name.padEnd(8)} FAIL  ${what}: ${err.message.split('\n')[0]}`);
+          results.push({ engine: name, check: what, ok: false, why: why(err) });
+          console.log(`  ${name.padEnd(8)} FAIL  ${what}: ${why(err).split('\n')[0]}`);
         }
       };
       try {
@@ -572,8 +580,8 @@ test('a whole mission-1 game in Chromium, Firefox ESR and WebKitGTK', { timeout:
         console.log(`${name}: boot errors ${bootErrors[name]}`);
         lists[name] = await playWholeGame(e, server.url, order.url, check);
       } catch (err) {
-        results.push({ engine: name, check: 'the engine runs the game', ok: false, why: err.message });
-        console.log(`  ${name.padEnd(8)} FAIL  the engine runs the game: ${err.message.split('\n')[0]}`);
+        results.push({ engine: name, check: 'the engine runs the game', ok: false, why: why(err) });
+        console.log(`  ${name.padEnd(8)} FAIL  the engine runs the game: ${why(err).split('\n')[0]}`);
       } finally {
         await e?.close().catch(() => {});
       }
