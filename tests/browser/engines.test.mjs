@@ -12,7 +12,6 @@ import { root, serve, dist, shots, phone, launch } from './support.mjs';
 import { ENGINES, available, openEngine, bootErrors } from './engines.mjs';
 
 const N = (name) => `[data-node="${name}"]`;
-
 const WINDOWS = '[data-node="detect_win"], [data-node="info_win"]';
 const small = { width: 360, height: 740 };
 
