@@ -66,9 +66,11 @@ export class Sheets {
 
   drawSome(deadline) {
     this.soonQueued = false;
+    // The idle time the browser gives, or a few milliseconds where it gives none (WebKit).
+    const end = performance.now() + (deadline?.timeRemaining ? deadline.timeRemaining() - 2 : 6);
     let first = true;
     for (const node of this.soon) {
-      if (!first && !(deadline?.timeRemaining?.() > 4)) break;
+      if (!first && performance.now() > end) break;
       first = false;
       this.soon.delete(node);
       if (node.symbol && node.el.isConnected) this.draw(node);
