@@ -17,9 +17,10 @@ using namespace build;
 std::string_view build::indexed(std::string_view name, int i) {
     // Callers name their widgets with literals: the name's address and the number find the
     // made text, which is checked, as an address can be reused.
+    // An empty slot has no name, and all zeros keep the table out of game.wasm's data.
     struct Made {
         const char* name = nullptr;
-        int i = -1;
+        int i = 0;
         std::string_view text;
     };
     static std::array<Made, 512> made;
