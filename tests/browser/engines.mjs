@@ -143,7 +143,14 @@ class FirefoxEngine extends Engine {
     const page = await this.browser.newPage();
     await page.setViewport(this.viewport);
     const thrown = [];
-    page.on('pageerror', (err) => thrown.push(err.message || String(err)));
+    // Firefox reports through the same channel a font download it cut off itself (status
+    // NS_BINDING_ABORTED, when a navigation or a newer request for the face supersedes it): a
+    // note of its network, not something the page threw.
+    const cutOff = /^downloadable font: download failed .*status=2152398850\b/;
+    page.on('pageerror', (err) => {
+      const message = err.message || String(err);
+      if (!cutOff.test(message)) thrown.push(message);
+    });
     page.bhThrown = thrown;
     return page;
   }
