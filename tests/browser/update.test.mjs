@@ -67,6 +67,17 @@ test('a new build under a controlled page is taken whole on the next start', asy
   try {
     const context = await browser.newContext({ viewport: phone });
     await context.addInitScript(() => { if (localStorage.getItem('Land') === null) localStorage.setItem('Land', 'en'); });
+    // The page's own requests go on while it asks the new worker to take over (its icon comes
+    // at its load): here a few of them at once, so that one reaches the old worker as it stops,
+    // which can leave the takeover pending, and every start must still finish.
+    await context.addInitScript(() => {
+      if (!('ServiceWorker' in self)) return;
+      const post = ServiceWorker.prototype.postMessage;
+      ServiceWorker.prototype.postMessage = function (message, ...rest) {
+        post.call(this, message, ...rest);
+        if (message && message.activate) for (let i = 0; i < 20; i++) setTimeout(() => fetch(`assets/app/icon.svg?${i}`).catch(() => {}), i * 3);
+      };
+    });
     const page = await context.newPage();
     const loaded = recorder(page);
     const start = async () => {

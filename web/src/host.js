@@ -237,15 +237,30 @@ async function waitingBuild() {
 
 // The next start takes a new build whole: the waiting worker takes over, and the page loads
 // again from it, before anything of this build has run a game. True when the page reloads.
+// Chromium stops the old worker for the takeover once it is idle; a request of this page that
+// wakes it just then (the page's icon, asked for at its load) leaves the takeover pending with
+// the old worker running, and a navigation that comes then never finishes. So the page loads
+// again only once the new worker has taken over. A pending takeover goes on at the next
+// navigation under the worker: a hidden frame's, which may hang harmlessly and is dropped.
+// Should nothing take over, this start plays this build, whole.
 async function takeNewBuild(waiting) {
   if (!waiting) return false;
-  await new Promise((resolve) => {
-    navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+  let frame = null;
+  const taken = await new Promise((resolve) => {
+    navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true), { once: true });
     waiting.postMessage({ activate: true });
-    setTimeout(resolve, 3000);
+    setTimeout(() => {
+      if (waiting.state !== 'installed') return;
+      frame = document.createElement('iframe');
+      frame.hidden = true;
+      frame.src = 'manifest.webmanifest';
+      document.body.append(frame);
+    }, 500);
+    setTimeout(() => resolve(false), 3000);
   });
-  location.reload();
-  return true;
+  frame?.remove();
+  if (taken) location.reload();
+  return taken;
 }
 
 // Set when another tab has let a new build take over: this page's scripts are then the old
