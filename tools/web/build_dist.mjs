@@ -10,7 +10,8 @@ import { fileURLToPath } from 'node:url';
 import { sizeReport } from './size_report.mjs';
 import { adsOptions, withAds } from './ads_page.mjs';
 import { buildVersion, listFiles, stampFiles, writeWorker } from './offline_worker.mjs';
-import { firstMenuIcons, firstMenuTexts } from './first_menu.mjs';
+import { firstMenuIcons, firstMenuNames, firstMenuTexts } from './first_menu.mjs';
+import { byClass, sheetFiles, splitSheet, wholeSheet } from './split_styles.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const [wasmDir = 'build/wasm', outDir = 'build/dist'] = process.argv.slice(2).map((p) => path.resolve(root, p));
@@ -65,33 +66,42 @@ copy(path.join(root, 'web/manifest.webmanifest'), path.join(outDir, 'manifest.we
 const ads = adsOptions();
 fs.writeFileSync(path.join(outDir, 'index.html'), withAds(fs.readFileSync(path.join(root, 'web/index.html'), 'utf8'), ads));
 if (ads) console.log(`adverts: the web games ad placement API for ${ads.client}${ads.test ? ' in test mode' : ''}`);
-// One style sheet for the page: the base first, then each screen's sheet, then the layouts
-// for other screen shapes, which override them.
 const styleDir = path.join(root, 'web/styles');
-const last = ['layouts.css'];
-const sheets = ['base.css', ...fs.readdirSync(styleDir).filter((f) => f.endsWith('.css') && f !== 'base.css' && !last.includes(f)).sort(), ...last];
-// Each exact widget name becomes a class the page gives the widget beside its name (`n-NAME`),
-// and each family of a row (`[data-node^="skill["]`) the class of the family (`f-skill`):
-// Chromium matches rules by class in a bucket of their own, while every rule keyed by an
-// attribute's value is tried on every element that has the attribute, and a tap's style work
-// is mostly that matching. The sheets themselves keep the names.
-const escapeName = (name) => name.replace(/[^\w-]/g, (c) => '\\' + c);
-const byClass = (css) => css.replace(/\[data-node="([^"]+)"\]/g, (m, name) => '.n-' + escapeName(name))
-  .replace(/\[data-node\^="([^"[]+)\["\]/g, (m, family) => '.f-' + escapeName(family));
-fs.writeFileSync(path.join(outDir, 'style.css'), byClass(sheets.map((f) => fs.readFileSync(path.join(styleDir, f), 'utf8')).join('\n')));
+const sheets = sheetFiles(styleDir);
+// The sheet in two (tools/web/split_styles.mjs): style.css, what the splash, the first menu and
+// the page's own notices can use, which the page waits for; and screens.css, the rest, which the
+// page loads once the menu is up and before it shows anything else.
+const textDir = path.join(root, 'src/text/lang');
+{
+  const names = await firstMenuNames(wasmDir, path.join(textDir, 'en.json'));
+  for (const f of fs.readdirSync(path.join(root, 'web/src')).filter((n) => n.endsWith('.js')))
+    for (const m of fs.readFileSync(path.join(root, 'web/src', f), 'utf8').matchAll(/nodeName\(\w+, '([^']+)'\)/g)) names.add(m[1]);
+  const { first, rest, counts } = splitSheet(wholeSheet(styleDir), names);
+  fs.writeFileSync(path.join(outDir, 'style.css'), byClass(first));
+  fs.writeFileSync(path.join(outDir, 'screens.css'), byClass(rest));
+  console.log(`style sheets: ${counts.first} rules before the menu, ${counts.rest} after it, ${counts.both} of them in both`);
+}
 // The page's modules as one file under the name of the one the page loads: a return visit then
-// reads and runs one script instead of a graph of thirteen. The game's module stays a file of
-// its own; workers are their own scripts and are copied as they are.
-await esbuild.build({
-  entryPoints: [path.join(root, 'web/src/host.js')],
-  bundle: true,
-  format: 'esm',
-  target: 'es2022',
-  minify: true,
-  external: ['../game.js'],
-  outfile: path.join(outDir, 'src/host.js'),
-  logLevel: 'warning',
-});
+// reads and runs one script instead of a graph of thirteen; and what the menu does without
+// (sound, adverts, sharing: web/src/services.js), which the page imports after it. The game's
+// module stays a file of its own; workers are their own scripts and are copied as they are.
+{
+  const built = await esbuild.build({
+    entryPoints: ['host.js', 'services.js'].map((f) => path.join(root, 'web/src', f)),
+    bundle: true,
+    splitting: true,
+    format: 'esm',
+    target: 'es2022',
+    minify: true,
+    external: ['../game.js'],
+    outdir: path.join(outDir, 'src'),
+    metafile: true,
+    logLevel: 'warning',
+  });
+  // A module shared by the two would be a third file, which the menu would wait for a round trip.
+  const outputs = Object.keys(built.metafile.outputs).map((f) => path.basename(f));
+  if (outputs.length !== 2) throw new Error(`the page's scripts came out as ${outputs.join(', ')}: a module is shared by the menu's and the later ones`);
+}
 for (const f of fs.readdirSync(path.join(root, 'web/src')).filter((n) => n.endsWith('_worker.js')))
   copy(path.join(root, 'web/src', f), path.join(outDir, 'src', f));
 for (const f of ['game.js', 'game.wasm']) copy(path.join(wasmDir, f), path.join(outDir, f));
@@ -100,7 +110,6 @@ copy(path.join(root, 'node_modules/html-to-image/dist/html-to-image.js'), path.j
 
 // The text tables, one file per language, without the blanks of the source; the base (ru.json)
 // is built into game.wasm and needs no file.
-const textDir = path.join(root, 'src/text/lang');
 fs.mkdirSync(path.join(outDir, 'text'), { recursive: true });
 for (const f of fs.readdirSync(textDir).filter((n) => n.endsWith('.json') && n !== 'ru.json').sort())
   fs.writeFileSync(path.join(outDir, 'text', f), JSON.stringify(JSON.parse(fs.readFileSync(path.join(textDir, f), 'utf8'))));

@@ -6,9 +6,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-// The shown nodes of the first menu in the language of `code` (its table from `textFile`; none
-// for the base language): id -> { parent, name, picture, text }.
-async function firstMenu(wasmDir, code, textFile) {
+// The nodes of the first menu in the language of `code` (its table from `textFile`; none for the
+// base language): id -> { parent, name, picture, text }; only the shown ones unless `all`.
+async function firstMenu(wasmDir, code, textFile, all = false) {
   const store = new Map([['Land', code]]);
   globalThis.bhHost = {
     storeReadAll: () => [...store].flat(),
@@ -44,7 +44,13 @@ async function firstMenu(wasmDir, code, textFile) {
     for (let n = nodes.get(id); n; n = nodes.get(n.parent)) if (!n.active) return false;
     return true;
   };
-  return new Map([...nodes].filter(([id]) => shown(id)));
+  return new Map([...nodes].filter(([id]) => all || shown(id)));
+}
+
+// The names of every widget the first menu is built of, shown or not (a stored game's entry, the
+// prompts): the menu's tree is the same for every player, what it shows is not.
+export async function firstMenuNames(wasmDir, textFile) {
+  return new Set([...(await firstMenu(wasmDir, 'en', textFile, true)).values()].map((n) => n.name));
 }
 
 // The icons of the English first menu.

@@ -3,12 +3,8 @@
 import createGameModule from '../game.js';
 import { PROTOCOL_VERSION, AppEvent } from './protocol.js';
 import { Mirror } from './mirror.js';
-import { Audio } from './audio.js';
-import { PlacementAds, TestAds, placementConfig } from './ads.js';
 import { TEXT_CODES, addTable, expectedLanguage, fetchTable, fetchText, textFile } from './texts.js';
 import { Layers } from './layers.js';
-import { Share, showNote } from './share.js';
-import { drawShareCard } from './card.js';
 import { TabGuard } from './tabs.js';
 import { splash, early, fetchCounted } from './splash.js';
 import { Back } from './back.js';
@@ -16,6 +12,32 @@ import { LabelFitter } from './fit.js';
 import { Keys } from './keys.js';
 
 performance.mark('bh-start');
+
+// What the first menu does without: the other screens' style sheet (the page build splits the
+// sheet) and the services of sound, adverts and sharing. Loaded when the page is idle after the
+// menu, or at once by an input that comes before; input waits for both, so that no screen or
+// window is ever shown without its styles. Either failing to load leaves the game going.
+let rest = null;
+function fetchRest() {
+  rest ??= Promise.all([
+    new Promise((resolve) => {
+      const link = document.createElement('link');
+      link.rel = 'stylesheet';
+      link.href = 'screens.css';
+      link.onload = link.onerror = () => resolve();
+      document.head.append(link);
+    }),
+    import('./services.js').catch((e) => { console.error(e); return null; }),
+  ]).then(([, services]) => {
+    performance.mark('bh-rest');
+    return services;
+  });
+  return rest;
+}
+
+// Whether the player has touched the page yet: sound made after the first gesture may start at once.
+let gestured = false;
+for (const ev of ['pointerdown', 'keydown', 'touchstart']) window.addEventListener(ev, () => { gestured = true; }, { capture: true, once: true });
 
 // A lone surrogate cannot cross into the game as it stands: the string conversion would take
 // the next character with it (often the quote that ends a string of the record). It goes in
@@ -284,6 +306,9 @@ class Page {
     this.layers = null;
     this.firstTree = false;
     this.aheadIn = undefined;  // the scene whose panels are being built ahead
+    this.services = null;      // { audio, ads, share }, once their module is here
+    this.waiting = [];         // calls to them made before that, in order
+    this.inputReady = false;   // input is taken as it comes (the rest is loaded)
     this.last = performance.now();  // the time of the last frame
   }
 
@@ -331,28 +356,9 @@ class Page {
         this.flush();
       });
     };
-    const audio = this.audio = new Audio(this.manifest.sounds || {});
     const app = this.app = document.getElementById('app');
     // Answers of the device services reach the game after the call that asked has returned.
-    const later = (fn) => queueMicrotask(() => { if (this.running) { fn(); this.flush(); } });
-    // The ad network's adverts when the page build named a publisher; the test provider otherwise.
-    const adAnswers = {
-      answer: (id, kind, unit, a, b) => later(() => module.adEvent(id, kind, unit, a, b)),
-      mute: (on) => audio.mute(on),
-    };
-    const placement = placementConfig();
-    // The ad network's scripts change over time: what the page's policy refuses them is said in
-    // the console, for the owner trying the network's test mode.
-    if (placement) document.addEventListener('securitypolicyviolation', (e) => console.warn(`policy refused ${e.effectiveDirective} ${e.blockedURI}`));
-    const ads = placement
-      ? new PlacementAds({ ...adAnswers, ...placement, nonce: document.querySelector('script[nonce]')?.nonce || '' })
-      : new TestAds(adAnswers);
-    const share = this.share = new Share({
-      report: (focused) => later(() => module.appEvent(AppEvent.focus, focused)),
-      note: showNote,
-      // The share card is drawn here when the game first asks for it, from the menu's house.
-      drawn: { Screen: () => drawShareCard('assets/' + (this.manifest.pictures || {})['bg/menu']) },
-    });
+    this.later = (fn) => queueMicrotask(() => { if (this.running) { fn(); this.flush(); } });
     // The file picker for a progress file; its text goes to the game with the number it asked with.
     const picker = document.createElement('input');
     picker.type = 'file';
@@ -365,25 +371,75 @@ class Page {
       picker.value = '';
       if (!file || id === undefined) return;
       const read = file.size > largest ? Promise.resolve(null) : file.text().catch(() => null);
-      read.then((text) => later(() => module.fileChosen(id, text !== null, text === null ? '' : escapeLoneSurrogates(text))));
+      read.then((text) => this.later(() => module.fileChosen(id, text !== null, text === null ? '' : escapeLoneSurrogates(text))));
     });
+    // Input waits for the services, so the calls that answer at once find them here; the others
+    // wait for them.
+    const use = (fn) => this.withServices(fn);
     Object.assign(window.bhHost, {
       chooseFile: (id, largest) => {
         pickerAsk = { id, largest };
         if (!picker.isConnected) document.body.append(picker);
         picker.click();
       },
-      readAsset: (name) => share.readAsset(name),
-      writeFile: (path, bytes) => share.writeFile(path, bytes),
-      captureScreen: (path, scale, subject) => share.captureScreen(path, scale, subject),
-      prepareAsset: (name) => share.prepareAsset(name),
-      share: (path, subject, message, title, notes) => share.share(path, subject, message, title, notes),
-      adsInitialize: (gameId, testMode) => ads.initialize(gameId, testMode),
-      adLoad: (id, unit) => ads.load(id, unit),
-      adShow: (id, unit) => ads.show(id, unit),
+      readAsset: (name) => this.services?.share.readAsset(name) ?? null,
+      writeFile: (path, bytes) => this.services?.share.writeFile(path, bytes) ?? false,
+      captureScreen: (path, scale, subject) => use(({ share }) => share.captureScreen(path, scale, subject)),
+      prepareAsset: (name) => use(({ share }) => share.prepareAsset(name)),
+      share: (path, subject, message, title, notes) => this.services?.share.share(path, subject, message, title, notes) ?? false,
+      adsInitialize: (gameId, testMode) => use(({ ads }) => ads.initialize(gameId, testMode)),
+      adLoad: (id, unit) => use(({ ads }) => ads.load(id, unit)),
+      adShow: (id, unit) => use(({ ads }) => ads.show(id, unit)),
     });
     this.back = new Back(app, (el) => el.click(), () => this.layers?.top ?? null);
     new Keys(app, (el) => el.click(), () => this.layers?.top ?? null);
+  }
+
+  // The services from their module: sound, adverts, sharing; then the calls that waited for them.
+  startServices(m) {
+    const { module, later } = this;
+    const audio = new m.Audio(this.manifest.sounds || {});
+    if (gestured) audio.unlock();  // the first tap came before the module
+    // The ad network's adverts when the page build named a publisher; the test provider otherwise.
+    const adAnswers = {
+      answer: (id, kind, unit, a, b) => later(() => module.adEvent(id, kind, unit, a, b)),
+      mute: (on) => audio.mute(on),
+    };
+    const placement = m.placementConfig();
+    // The ad network's scripts change over time: what the page's policy refuses them is said in
+    // the console, for the owner trying the network's test mode.
+    if (placement) document.addEventListener('securitypolicyviolation', (e) => console.warn(`policy refused ${e.effectiveDirective} ${e.blockedURI}`));
+    const ads = placement
+      ? new m.PlacementAds({ ...adAnswers, ...placement, nonce: document.querySelector('script[nonce]')?.nonce || '' })
+      : new m.TestAds(adAnswers);
+    const share = new m.Share({
+      report: (focused) => later(() => module.appEvent(AppEvent.focus, focused)),
+      note: m.showNote,
+      // The share card is drawn here when the game first asks for it, from the menu's house.
+      drawn: { Screen: () => m.drawShareCard('assets/' + (this.manifest.pictures || {})['bg/menu']) },
+    });
+    this.services = { audio, ads, share };
+    for (const fn of this.waiting.splice(0)) fn(this.services);
+  }
+
+  withServices(fn) {
+    if (this.services) fn(this.services);
+    else this.waiting.push(fn);
+  }
+
+  // The rest of the page, loaded once: input is taken at once from then on.
+  loadRest() {
+    this.restLoaded ??= fetchRest().then((m) => {
+      if (m) this.startServices(m);
+      this.inputReady = true;
+    });
+    return this.restLoaded;
+  }
+
+  // An input, taken now, or once the rest of the page is here.
+  input(fn) {
+    if (this.inputReady) fn();
+    else this.loadRest().then(fn);
   }
 
   // What the game hands back after an input or a frame, applied to the page: the number of
@@ -419,10 +475,13 @@ class Page {
 
   // What waits until the first menu is drawn and the page is idle.
   afterFirstMenu() {
-    const { audio, share, manifest, remembered, module } = this;
-    audio.prepare();  // made now, started by the first tap
-    startOfflineCopy(audio.format);
-    share.prefetch(manifest.files);  // pictures the game hands out as files: not needed for the menu
+    const { manifest, remembered, module } = this;
+    this.loadRest();
+    this.withServices(({ audio, share }) => {
+      audio.prepare();  // made now, started by the first tap
+      startOfflineCopy(audio.format);
+      share.prefetch(manifest.files);  // pictures the game hands out as files: not needed for the menu
+    });
     // The whole title face, which the menu did without (it has a face of its own titles): loaded
     // now for the scripts the menu shows, so that the next screen's titles come in it at once.
     document.fonts?.load('700 16px "Playfair Display"', this.app.textContent).catch(() => {});
@@ -459,7 +518,7 @@ class Page {
     app.replaceChildren();
     this.mirror = new Mirror(app, {
       pictures: this.manifest.pictures || {},
-      onPress: (id) => {
+      onPress: (id) => this.input(() => {
         if (!this.running) return;
         const t0 = performance.now();
         module.press(id);
@@ -471,20 +530,20 @@ class Page {
         performance.clearMeasures('bh-press');
         timing.presses.push(end - t0);
         if (timing.presses.length > 200) timing.presses.shift();
-      },
-      onType: (id, text) => {
+      }),
+      onType: (id, text) => this.input(() => {
         if (!this.running) return;
         module.typeText(id, text.replace(loneSurrogate, '\uFFFD'));
         this.flush();
-      },
-      onSound: (player, clip, channel) => this.audio.play(player, clip, channel),
-      onAudio: (music, effects) => this.audio.setChannels(music, effects),
+      }),
+      onSound: (player, clip, channel) => this.withServices(({ audio }) => audio.play(player, clip, channel)),
+      onAudio: (music, effects) => this.withServices(({ audio }) => audio.setChannels(music, effects)),
       announcer: document.getElementById('announce'),
     });
     this.layers = new Layers(app);
     this.aheadIn = undefined;  // the new scene builds its panels ahead again
     this.running = true;
-    this.audio.pause(document.hidden);
+    this.withServices(({ audio }) => audio.pause(document.hidden));
     // What the address asks for (a house, a shared case) is for the first game of the tab only.
     const launch = this.started ? {} : launchParameters();
     this.started = true;
@@ -502,7 +561,7 @@ class Page {
       if (store) this.module.appEvent(AppEvent.quit, true);
       this.module.stop();
       this.running = false;
-      this.audio.pause(true);
+      this.withServices(({ audio }) => audio.pause(true));
       this.app.replaceChildren();
     }
     if (!this.notice) this.showNotice();
@@ -543,7 +602,7 @@ class Page {
       module.appEvent(AppEvent.paused, document.hidden);
       // Coming back to a phone's page (from the share sheet, say) may bring no focus event.
       module.appEvent(AppEvent.focus, !document.hidden && document.hasFocus());
-      this.audio.pause(document.hidden);
+      this.withServices(({ audio }) => audio.pause(document.hidden));
       this.last = performance.now();
       this.flush();
     });
