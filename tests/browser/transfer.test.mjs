@@ -39,10 +39,11 @@ async function menuInteractive(page) {
 
 test('bytes before the menu and to be offline, and exactly one sound format', async () => {
   // Before the menu: a first visit, no tap; what the page fetched before it turned to the work
-  // it does once the menu is up (the offline copy, the panels built ahead).
+  // it does once the menu is up (the offline copy, the panels built ahead, the other screens'
+  // styles and services). One house (the menu's background is the house's: 1-3 KiB).
   let context = await stage.browser.newContext({ viewport: phone, locale: 'en-US', serviceWorkers: 'block' });
   let page = await context.newPage();
-  await page.goto(stage.server.url, { waitUntil: 'networkidle' });
+  await page.goto(stage.server.url + '?seed=1', { waitUntil: 'networkidle' });
   await menuInteractive(page);
   await page.waitForFunction(() => performance.getEntriesByName('bh-after-menu').length > 0);
   const [beforeMenu, menuFiles] = await page.evaluate(() => {
@@ -87,7 +88,7 @@ test('bytes before the menu and to be offline, and exactly one sound format', as
   const gzip = await offline(gzipHost.url);
   gzipHost.close();
 
-  console.log(`before the menu is usable: ${KiB(beforeMenu)} KiB compressed in ${menuFiles} files (target <= 250 KiB)`);
+  console.log(`before the menu is usable: ${KiB(beforeMenu)} KiB compressed in ${menuFiles} files (target <= 170 KB, ${KiB(170000)} KiB)`);
   console.log(`the whole game offline (${brotli.format}), the share card counted (drawn on the device: no bytes): `
     + `${KiB(brotli.bytes)} KiB from a brotli host, ${KiB(gzip.bytes)} KiB from a gzip-only host (target <= 1024 KiB from either); `
     + `app icons besides: ${KiB(brotli.extra)} KiB`);
@@ -118,8 +119,10 @@ test('time to an interactive menu beside the same menu as a static page', async 
   });
   const html = await page.evaluate(() => document.documentElement.outerHTML);
   await context.close();
+  // Its head: the first menu's style sheet, without the other screens' (which the page loads after it).
   const head = html.slice(0, html.indexOf('</head>'))
-    .replace(/<link rel="(modulepreload|preload|manifest)"[^>]*>/g, '').replace(/<script[\s\S]*?<\/script>/g, '');
+    .replace(/<link rel="(modulepreload|preload|manifest)"[^>]*>/g, '').replace(/<link[^>]*href="screens\.css"[^>]*>/g, '')
+    .replace(/<script[\s\S]*?<\/script>/g, '');
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'bh-static-'));
   // Copies, not links: the server answers no file whose real place is outside its folder.
   for (const entry of fs.readdirSync(dist)) {

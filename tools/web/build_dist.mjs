@@ -104,7 +104,17 @@ const textDir = path.join(root, 'src/text/lang');
 }
 for (const f of fs.readdirSync(path.join(root, 'web/src')).filter((n) => n.endsWith('_worker.js')))
   copy(path.join(root, 'web/src', f), path.join(outDir, 'src', f));
-for (const f of ['game.js', 'game.wasm']) copy(path.join(wasmDir, f), path.join(outDir, f));
+copy(path.join(wasmDir, 'game.wasm'), path.join(outDir, 'game.wasm'));
+// The module's glue as emscripten writes it keeps its local names (8.9 -> 6.7 KiB brotli with
+// them shortened); it builds no code from text, so no name is looked up by its spelling.
+await esbuild.build({
+  entryPoints: [path.join(wasmDir, 'game.js')],
+  format: 'esm',
+  target: 'es2022',
+  minify: true,
+  outfile: path.join(outDir, 'game.js'),
+  logLevel: 'warning',
+});
 // Draws the page into a picture for the screen share; loaded only when a share needs it.
 copy(path.join(root, 'node_modules/html-to-image/dist/html-to-image.js'), path.join(outDir, 'vendor/html-to-image.js'));
 
