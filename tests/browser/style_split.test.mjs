@@ -13,8 +13,7 @@ import { byClass, wholeSheet } from '../../tools/web/split_styles.mjs';
 const stage = useStage();
 
 // The whole sheet as one file, with the menu's title face the build writes into the first.
-const menuFace = fs.readFileSync(path.join(dist, 'style.css'), 'utf8').split('\n')
-  .filter((l) => l.includes('font-family: "Playfair Display Menu"')).join('\n');
+const menuFace = fs.readFileSync(path.join(dist, 'style.css'), 'utf8').split("/* The menu's title face, written by the page build. */")[1];
 const whole = byClass(wholeSheet(path.join(root, 'web/styles'))) + '\n' + menuFace;
 
 // A page of seed 1 in English; `sheets`: 'split' as built, or 'whole' (the whole sheet in the

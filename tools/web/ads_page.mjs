@@ -57,7 +57,7 @@ export function withAds(html, options, nonce = crypto.randomBytes(18).toString('
   const client = `<meta name="bh-ad-client" content="${options.client}"${options.test ? ' data-test="on"' : ''}>`;
   let out = html.replace(meta, `<meta http-equiv="Content-Security-Policy" content="${writePolicy(policy)}">\n  ${client}`);
   // With 'strict-dynamic' only scripts with the nonce (and what they load) run: the page's own too.
-  out = out.replace(/<script type="module" src="([^"]+)"><\/script>/g, `<script type="module" src="$1" nonce="${nonce}"></script>`);
+  out = out.replace(/<script type="module"( async)? src="([^"]+)"><\/script>/g, `<script type="module"$1 src="$2" nonce="${nonce}"></script>`);
   out = out.replace(/<link rel="modulepreload" href="([^"]+)">/g, `<link rel="modulepreload" href="$1" nonce="${nonce}">`);
   return out;
 }

@@ -93,7 +93,7 @@ const textDir = path.join(root, 'src/text/lang');
     format: 'esm',
     target: 'es2022',
     minify: true,
-    external: ['../game.js'],
+    external: ['../game.js', './wasm_start.js'],
     outdir: path.join(outDir, 'src'),
     metafile: true,
     logLevel: 'warning',
@@ -102,7 +102,8 @@ const textDir = path.join(root, 'src/text/lang');
   const outputs = Object.keys(built.metafile.outputs).map((f) => path.basename(f));
   if (outputs.length !== 2) throw new Error(`the page's scripts came out as ${outputs.join(', ')}: a module is shared by the menu's and the later ones`);
 }
-for (const f of fs.readdirSync(path.join(root, 'web/src')).filter((n) => n.endsWith('_worker.js')))
+// The script that starts the game module's compile from the page's head is its own file.
+for (const f of fs.readdirSync(path.join(root, 'web/src')).filter((n) => n.endsWith('_worker.js') || n === 'wasm_start.js'))
   copy(path.join(root, 'web/src', f), path.join(outDir, 'src', f));
 copy(path.join(wasmDir, 'game.wasm'), path.join(outDir, 'game.wasm'));
 // The module's glue as emscripten writes it keeps its local names (8.9 -> 6.7 KiB brotli with
@@ -169,6 +170,15 @@ execFileSync(process.execPath, [path.join(root, 'tools/assets/generate.mjs'), pa
   }
   fs.writeFileSync(list, JSON.stringify(manifest));
   console.log(`the first menu's icons, in the asset list: ${icons.length}`);
+}
+
+// The splash's house and the tab's icon come in the page itself: the splash is whole as soon as
+// the page is read, and the request it took goes to the game's files (a host that speaks HTTP/1.1
+// opens six at a time).
+{
+  const page = path.join(outDir, 'index.html');
+  const icon = 'data:image/svg+xml,' + encodeURIComponent(fs.readFileSync(path.join(outDir, 'assets/app/icon.svg'), 'utf8').trim());
+  fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace(/(<img class="splash-house" src=|<link rel="icon" href=)"assets\/app\/icon\.svg"/g, `$1"${icon}"`));
 }
 
 // The splash's bar counts the bytes of the start's downloads; a compressed response does not

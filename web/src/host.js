@@ -182,15 +182,16 @@ function rememberSeparator(separator) {
   try { localStorage.setItem(SEPARATOR_KEY, separator); } catch (e) { /* asked again next time */ }
 }
 
-// The module's bytes come through the splash's counter; compiled while they stream in.
+// The module, compiled while its bytes streamed in since the page's head (wasm_start.js).
 function instantiateWasm(imports, ready) {
-  WebAssembly.instantiateStreaming(early.wasm, imports)
-    // A server that sends another type for .wasm: compile from the whole file instead.
-    .catch(() => fetch('game.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports)))
-    .then((out) => {
+  early.wasm
+    .then(({ copy, module }) => module
+      // A server that sends another type for .wasm: compile from the whole file instead.
+      .catch(() => copy.arrayBuffer().then((bytes) => WebAssembly.compile(bytes))))
+    .then((module) => WebAssembly.instantiate(module, imports).then((instance) => {
       performance.mark('bh-wasm');  // compiled and instantiated
-      ready(out.instance, out.module);
-    })
+      ready(instance, module);
+    }))
     .catch((e) => showFailure(e));
   return {};
 }

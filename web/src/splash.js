@@ -1,6 +1,8 @@
 // The splash the page draws itself until the game's first frame: the title, the house and a
 // bar that follows the bytes of the downloads the start waits for, so a slow network never
 // shows a blank screen.
+import { started } from './wasm_start.js';
+
 export class Splash {
   constructor(el) {
     this.el = el;
@@ -67,11 +69,15 @@ export class Splash {
 export const splash = new Splash(document.getElementById('splash'));
 
 // The downloads the start waits for: the page's preload links began them with the page's own
-// files; these requests take them over, and their bytes move the bar as they arrive.
+// files; these requests take them over, and their bytes move the bar as they arrive. The game
+// module is already being compiled (wasm_start.js): its copy moves the bar.
 export function fetchCounted(url) {
   return fetch(url).then((r) => splash.track(r, url));
 }
 export const early = {
-  wasm: fetchCounted('game.wasm'),
+  wasm: started.then(({ copy, module }) => {
+    splash.track(copy, 'game.wasm');
+    return { copy, module };
+  }),
   manifest: fetchCounted('assets/manifest.json'),
 };

@@ -1,0 +1,11 @@
+// The game module's compile, begun as soon as the page's head is read (an async script there),
+// while the page's own scripts still load: its bytes go to the compiler as they come, and a copy
+// of them moves the splash's bar. The host imports this module too, so it runs once whichever
+// comes first. A server that sends game.wasm under another type fails the streaming compile:
+// the host then compiles the copy's bytes.
+export const started = fetch('game.wasm').then((response) => {
+  const copy = response.clone();
+  const module = WebAssembly.compileStreaming(response);
+  module.catch(() => {});  // answered by the host
+  return { copy, module };
+});
