@@ -37,6 +37,18 @@ async function menuInteractive(page) {
   return page.evaluate(() => performance.getEntriesByName('bh-first-tree')[0].startTime);
 }
 
+// Where the game's start goes: its page's marks, and when game.wasm and the table had come.
+const steps = [['script runs', 'bh-start'], ['game.wasm here', 'game.wasm'], ['table here', 'text/en.json'],
+  ['compiled', 'bh-wasm'], ['module', 'bh-loaded'], ['table read', 'bh-table'], ['menu scene', 'bh-scene'],
+  ['batch', 'bh-batch'], ['menu drawn', 'bh-first-tree']];
+function startSteps(page) {
+  return page.evaluate((steps) => {
+    const at = (name) => performance.getEntriesByName(name)[0]
+      ?? performance.getEntriesByType('resource').find((e) => e.name.endsWith('/' + name));
+    return steps.map(([, name]) => { const e = at(name); return e ? (e.responseEnd ?? e.startTime) : NaN; });
+  }, steps);
+}
+
 test('bytes before the menu and to be offline, and exactly one sound format', async () => {
   // Before the menu: a first visit, no tap; what the page fetched before it turned to the work
   // it does once the menu is up (the offline copy, the panels built ahead, the other screens'
@@ -146,6 +158,7 @@ test('time to an interactive menu beside the same menu as a static page', async 
   // A return visit: each page in a context of its own, visited once to fill its HTTP cache, then
   // from another page, as a player opens the game again; the three in turn, run by run.
   const back = [];
+  back.steps = [];
   for (const p of pages) {
     const c = await stage.browser.newContext({ viewport: phone, locale: 'en-US', serviceWorkers: 'block' });
     const pg = await c.newPage();
@@ -159,12 +172,14 @@ test('time to an interactive menu beside the same menu as a static page', async 
       await pg.goto('about:blank');
       await pg.goto(pages[i].url);
       times.push(await menuInteractive(pg));
+      if (i === 0) back.steps.push(await startSteps(pg));
     }
   }
   for (const b of back) await b.context.close();
 
   // A first visit on a phone: an empty cache, Slow 4G and the processor slowed four times.
   const first = pages.map(() => []);
+  first.steps = [];
   for (let r = 0; r < runs; r++) {
     for (let i = 0; i < pages.length; i++) {
       const c = await stage.browser.newContext({ viewport: phone, locale: 'en-US', serviceWorkers: 'block' });
@@ -175,6 +190,7 @@ test('time to an interactive menu beside the same menu as a static page', async 
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
       await pg.goto(pages[i].url, { timeout: 60000 });
       first[i].push(await menuInteractive(pg));
+      if (i === 0) first.steps.push(await startSteps(pg));
       await c.close();
     }
   }
@@ -193,8 +209,11 @@ test('time to an interactive menu beside the same menu as a static page', async 
       console.log(`  ${pages[i].name.padEnd(38)} ${s.median.toFixed(1).padStart(7)} [${s.min.toFixed(1)}-${s.max.toFixed(1)}]${ratio}`);
     });
   };
+  const stepLine = (runs) => '  the game\'s start, medians (ms): ' + steps.map(([label], k) => `${label} ${spread(runs.map((r) => r[k])).median.toFixed(1)}`).join(' · ');
   report('return visit:', back.map((b) => b.times));
+  console.log(stepLine(back.steps));
   report('first visit, Slow 4G and 4x CPU:', first);
+  console.log(stepLine(first.steps));
   assert.ok(back.every((b) => b.times.every((t) => t > 0)));
 });
 

@@ -7,6 +7,7 @@ import { Resvg } from '@resvg/resvg-js';
 import { portraits, icons, drawnIcons, backgrounds, missions, badges, sfx, music, soundFormats } from './catalog.mjs';
 import { portraitSvg } from './portraits.mjs';
 import { iconSvg } from './icons.mjs';
+import { roundPaths } from './svg_path.mjs';
 import { backgroundSvgs } from './backgrounds.mjs';
 import { missionSvg } from './missions.mjs';
 import { drawnIconSvgs, badgeSvgs } from './marks.mjs';
@@ -29,7 +30,9 @@ export function buildPictures() {
   const pictures = {};
   for (const p of [...portraits.man, ...portraits.woman]) pictures[p.id] = { file: p.file, svg: portraitSvg(p) };
   for (const [name, [icon, turns = 0]] of Object.entries(icons)) {
-    pictures[`icon/${name}`] = { file: `icon/${name}.svg`, svg: iconSvg(icon, turns) };
+    // Shown at 64 px or less: whole units of the set's 512 (38 % fewer bytes, the menu's own icons
+    // among them, which come before the menu).
+    pictures[`icon/${name}`] = { file: `icon/${name}.svg`, svg: roundPaths(iconSvg(icon, turns)) };
   }
   for (const name of drawnIcons) pictures[`icon/${name}`] = { file: `icon/${name}.svg`, svg: drawnIconSvgs[name]() };
   for (const id of backgrounds) pictures[id] = { file: `${id}.svg`, svg: backgroundSvgs[id]() };
