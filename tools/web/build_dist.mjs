@@ -64,7 +64,9 @@ fs.mkdirSync(outDir, { recursive: true });
 copy(path.join(root, 'web/manifest.webmanifest'), path.join(outDir, 'manifest.webmanifest'));
 // A publisher id in the environment turns the ad network on (tools/web/ads_page.mjs).
 const ads = adsOptions();
-fs.writeFileSync(path.join(outDir, 'index.html'), withAds(fs.readFileSync(path.join(root, 'web/index.html'), 'utf8'), ads));
+// The page without its comments, which are for who reads the source.
+fs.writeFileSync(path.join(outDir, 'index.html'), withAds(fs.readFileSync(path.join(root, 'web/index.html'), 'utf8')
+  .replace(/\s*<!--[\s\S]*?-->/g, ''), ads));
 if (ads) console.log(`adverts: the web games ad placement API for ${ads.client}${ads.test ? ' in test mode' : ''}`);
 const styleDir = path.join(root, 'web/styles');
 const sheets = sheetFiles(styleDir);
@@ -102,9 +104,14 @@ const textDir = path.join(root, 'src/text/lang');
   const outputs = Object.keys(built.metafile.outputs).map((f) => path.basename(f));
   if (outputs.length !== 2) throw new Error(`the page's scripts came out as ${outputs.join(', ')}: a module is shared by the menu's and the later ones`);
 }
-// The script that starts the game module's compile from the page's head is its own file.
-for (const f of fs.readdirSync(path.join(root, 'web/src')).filter((n) => n.endsWith('_worker.js') || n === 'wasm_start.js'))
-  copy(path.join(root, 'web/src', f), path.join(outDir, 'src', f));
+// The script that starts the game module's compile from the page's head is its own file, and so
+// is each worker: minified alone (both come before the menu on a first visit).
+for (const f of fs.readdirSync(path.join(root, 'web/src')).filter((n) => n.endsWith('_worker.js') || n === 'wasm_start.js')) {
+  const source = fs.readFileSync(path.join(root, 'web/src', f), 'utf8');
+  const { code } = await esbuild.transform(source, { minify: true, target: 'es2022', format: f === 'wasm_start.js' ? 'esm' : undefined });
+  fs.mkdirSync(path.join(outDir, 'src'), { recursive: true });
+  fs.writeFileSync(path.join(outDir, 'src', f), code);
+}
 copy(path.join(wasmDir, 'game.wasm'), path.join(outDir, 'game.wasm'));
 // The module's glue as emscripten writes it keeps its local names (8.9 -> 6.7 KiB brotli with
 // them shortened); it builds no code from text, so no name is looked up by its spelling.
