@@ -104,13 +104,19 @@ const textDir = path.join(root, 'src/text/lang');
   const outputs = Object.keys(built.metafile.outputs).map((f) => path.basename(f));
   if (outputs.length !== 2) throw new Error(`the page's scripts came out as ${outputs.join(', ')}: a module is shared by the menu's and the later ones`);
 }
-// The script that starts the game module's compile from the page's head is its own file, and so
-// is each worker: minified alone (both come before the menu on a first visit).
+// The script that starts the game module's compile from the page's head is its own file (with
+// the language guess it shares with the page's script), and so is each worker: minified (both
+// come before the menu on a first visit).
 for (const f of fs.readdirSync(path.join(root, 'web/src')).filter((n) => n.endsWith('_worker.js') || n === 'wasm_start.js')) {
-  const source = fs.readFileSync(path.join(root, 'web/src', f), 'utf8');
-  const { code } = await esbuild.transform(source, { minify: true, target: 'es2022', format: f === 'wasm_start.js' ? 'esm' : undefined });
-  fs.mkdirSync(path.join(outDir, 'src'), { recursive: true });
-  fs.writeFileSync(path.join(outDir, 'src', f), code);
+  await esbuild.build({
+    entryPoints: [path.join(root, 'web/src', f)],
+    bundle: true,
+    format: f === 'wasm_start.js' ? 'esm' : undefined,
+    target: 'es2022',
+    minify: true,
+    outfile: path.join(outDir, 'src', f),
+    logLevel: 'warning',
+  });
 }
 copy(path.join(wasmDir, 'game.wasm'), path.join(outDir, 'game.wasm'));
 // The module's glue as emscripten writes it keeps its local names (8.9 -> 6.7 KiB brotli with

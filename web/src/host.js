@@ -299,7 +299,10 @@ class Page {
     this.remembered = rememberedSeparator();
     // The language's table comes with the game, not after it; the base needs no file.
     this.code = expectedLanguage(storedLanguage(), this.languages[0]);
-    this.table = TEXT_CODES.includes(this.code) ? fetchTable(textFile(this.code), fetchCounted) : Promise.resolve(null);
+    const asked = early.table.code === this.code && early.table.response;  // by the page's head
+    this.table = TEXT_CODES.includes(this.code)
+      ? fetchTable(textFile(this.code), (url) => (asked ? asked.then((r) => (r ? splash.track(r, url) : fetchCounted(url))) : fetchCounted(url)))
+      : Promise.resolve(null);
     this.running = false;  // a game runs in this tab (another tab may hold it)
     this.started = false;  // a game has started in this tab
     this.notice = null;    // the notice that the game is open in another tab

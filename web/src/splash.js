@@ -1,7 +1,7 @@
 // The splash the page draws itself until the game's first frame: the title, the house and a
 // bar that follows the bytes of the downloads the start waits for, so a slow network never
 // shows a blank screen.
-import { started } from './wasm_start.js';
+import { started, table } from './wasm_start.js';
 
 export class Splash {
   constructor(el) {
@@ -80,4 +80,5 @@ export const early = {
     return { copy, module };
   }),
   manifest: fetchCounted('assets/manifest.json'),
+  table,  // the likely language's table, asked for by the page's head: { code, response }
 };
