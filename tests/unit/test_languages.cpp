@@ -161,6 +161,20 @@ TEST(Languages, ABuildLeavesNoRussianRow) {
     EXPECT_EQ(Txt::icons_title.size(), 11u);
 }
 
+// French sets a space before : ; ! ? and », German and French before %: a space that does not
+// break, so a line never begins with the mark.
+TEST(Languages, APunctuationMarkStaysOnTheLineOfItsWord) {
+    for (std::string_view code : {"fr", "de"})
+        for (const auto& [table, rows] : rows_of(code))
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                for (std::size_t at = rows[i].find(' '); at != std::string::npos; at = rows[i].find(' ', at + 1)) {
+                    const char next = at + 1 < rows[i].size() ? rows[i][at + 1] : '\0';
+                    const bool french_mark = code == "fr" && std::string_view(":;!?").find(next) != std::string_view::npos;
+                    const bool closing_quote = code == "fr" && rows[i].compare(at + 1, 2, "\u00bb") == 0;
+                    EXPECT_FALSE(next == '%' || french_mark || closing_quote) << code << " " << table << "[" << i << "]: " << rows[i];
+                }
+}
+
 // Dates in each language's own form: two digits where numbers stand side by side, none
 // where a word or a space comes between.
 TEST(Languages, ADateIsWrittenAsTheLanguageWritesIt) {
